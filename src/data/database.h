@@ -1,0 +1,70 @@
+// The project database (or the reports database): an SQLite file reached with Jet SQL text.
+// Opened read-only unless writing is the job; one read transaction can span a whole report so
+// that it sees one consistent state while the host edits the project.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/database_error.h"
+#include "data/recordset.h"
+
+namespace vantprint {
+
+struct DatabaseData;
+
+enum class OpenMode { ReadOnly, ReadWrite };
+
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  // Opens an existing database file. Throws DatabaseError naming the file when it is missing or
+  // is not a database.
+  static std::shared_ptr<Database> Open(const std::string& path, OpenMode mode = OpenMode::ReadOnly);
+
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const std::string& Path() const;
+  bool IsReadOnly() const;
+
+  // Opens a Jet SQL query as a snapshot or a dynaset. Throws DatabaseError naming the query when
+  // it cannot be translated or prepared (a missing table or column names it).
+  Recordset OpenRecordset(std::string_view jetSql, RecordsetKind kind = RecordsetKind::Snapshot);
+  // Opens a whole table as a table recordset (for Seek).
+  Recordset OpenTable(std::string_view table);
+
+  // True when the table exists.
+  bool HasTable(std::string_view table);
+
+  // Starts and ends a read transaction; nested scopes share the outer one.
+  void BeginRead();
+  void EndRead();
+
+  // Runs SQLite statements as they are (building databases from SQL text). Throws on failure.
+  void ExecuteScript(const std::string& sqliteSql);
+
+  // The connection handle for the data layer's own use.
+  struct sqlite3* Handle();
+  // A prepared statement for the SQLite text, kept for reuse; reset before it is returned.
+  struct sqlite3_stmt* Prepare(const std::string& sqliteSql);
+
+ private:
+  explicit Database(std::unique_ptr<DatabaseData> d);
+  std::unique_ptr<DatabaseData> d_;
+};
+
+// Holds a read transaction for the life of the scope.
+class ReadScope {
+ public:
+  explicit ReadScope(Database& db) : db_(db) { db_.BeginRead(); }
+  ~ReadScope() { db_.EndRead(); }
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+
+ private:
+  Database& db_;
+};
+
+}  // namespace vantprint

@@ -1,0 +1,20 @@
+// A decoded picture: straight RGBA pixels, row by row, ready for a renderer to draw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantprint {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+// Decodes BMP, JPEG, GIF, PNG or TIFF bytes. Returns an empty picture when they are not a picture.
+Picture DecodePicture(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace vantprint

@@ -1,0 +1,60 @@
+// The component-wide state: what the host handed over in SetPointers and what the component keeps
+// for its life (paths, margins, date formats, the launch record, the current output device).
+// One Component belongs to one cVantrelReports; nothing of it is global.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/database.h"
+#include "data/settings_store.h"
+#include "vantprint/clock.h"
+#include "vantprint/host.h"
+#include "vantprint/ui.h"
+
+namespace vantprint {
+
+class OutputDevice;
+
+// The 26 strings through which a job or a modal window gets its inputs and gives its outcome.
+using LaunchRecord = std::array<std::string, 26>;
+
+struct PrintMargins {
+  std::int32_t top = 0;
+  std::int32_t bottom = 0;
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+};
+
+struct Component {
+  Ui* ui = nullptr;
+  Host* host = nullptr;
+  const Clock* clock = nullptr;
+  SettingsStore* settings = nullptr;
+
+  // The project and the table recordsets handed over by the host.
+  std::shared_ptr<Database> prjDatabase;
+  Recordset tbCR, tbSCN, tbSCD, tbDATA, tbSCRIPT, tbBKDN;
+  std::string apPath, wkPath, tmpPath, prjDbType;
+  std::int32_t userRegArea = kCurrentUserRoot;
+  std::string UserPath;
+
+  PrintMargins printMargins;
+  // Index 1 to 7 hold the seven display date formats; index 0 is unused.
+  std::array<std::string, 8> DateFormats;
+  // Entries 11 to 26 hold the strip colours.
+  std::array<std::int32_t, 27> StripColorTable{};
+  int LinesPerPage = 0;
+
+  LaunchRecord launchRecord;
+  OutputDevice* outputDevice = nullptr;
+
+  // The query text report routines build; used when a query helper is called without text.
+  std::string SqlText;
+  // The last flag given to SetDirtyFlag.
+  std::string DirtyFlag;
+};
+
+}  // namespace vantprint
