@@ -1,0 +1,47 @@
+// vantprint info: the project's identity and the shape of its board.
+#include <cstdio>
+
+#include "tool.h"
+
+namespace vantprint::tool {
+
+namespace {
+
+void Print(const std::string& name, const std::string& value) {
+  std::printf("%s: %s\n", name.c_str(), value.c_str());
+}
+
+std::string FirstRowText(Database& db, const std::string& sql) {
+  Recordset rs = db.OpenRecordset(sql);
+  if (rs.IsEOF()) return "";
+  return FieldText(rs, rs.FieldNames().front());
+}
+
+}  // namespace
+
+void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code) {
+  auto* cmd = app.add_subcommand("info", "print the project's title, company and board");
+  cmd->callback([&tool, &code] {
+    Component& c = tool.component();
+    Database& db = *c.prjDatabase;
+    ReadScope read(db);
+    Print("project", tool.ProjectPath());
+    Print("title", DataLookup(c, "[*PROJECT_TITLE*]", "", "DATA1"));
+    Print("company", DataLookup(c, "[*PRODUCTION_COMPANY*]", "", "DATA1"));
+    Print("production number", DataLookup(c, "[*PROJECT_TITLE*]", "", "DATA3"));
+    Print("scene strips",
+          FirstRowText(db, "SELECT COUNT(*) FROM SCD WHERE BOARD_STRIP = True AND "
+                           "SEPARATOR_STRIP = False AND (BDPARENT = 0 OR BDPARENT = STRIPID)"));
+    const std::string dayBreaks =
+        " FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = True AND SEQ_NUM >= 0 AND "
+        "FLAGS LIKE \"2*\"";
+    Print("shooting days", FirstRowText(db, "SELECT COUNT(*)" + dayBreaks));
+    Print("first shooting date",
+          FirstRowText(db, "SELECT Left(NAME, 10)" + dayBreaks + " ORDER BY SEQ_NUM"));
+    Print("last shooting date",
+          FirstRowText(db, "SELECT Left(NAME, 10)" + dayBreaks + " ORDER BY SEQ_NUM DESC"));
+    code = 0;
+  });
+}
+
+}  // namespace vantprint::tool

@@ -1,0 +1,68 @@
+#include "tool.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace vantprint::tool {
+
+namespace {
+
+std::string WithTrailingSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+std::unique_ptr<Clock> MakeClock(const std::string& now) {
+  if (now.empty()) return std::make_unique<SystemClock>();
+  std::tm moment{};
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  int read = std::sscanf(now.c_str(), "%d-%d-%d %d:%d", &year, &month, &day, &hour, &minute);
+  if (read < 3 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+      minute < 0 || minute > 59) {
+    throw ToolFailure("--now takes \"YYYY-MM-DD HH:MM\", not \"" + now + "\"");
+  }
+  moment.tm_year = year - 1900;
+  moment.tm_mon = month - 1;
+  moment.tm_mday = day;
+  moment.tm_hour = hour;
+  moment.tm_min = minute;
+  moment.tm_isdst = -1;
+  std::mktime(&moment);  // fills the weekday and day of the year
+  return std::make_unique<FixedClock>(moment);
+}
+
+}  // namespace
+
+std::string Tool::ProjectPath() const {
+  if (!options.project.empty()) return options.project;
+  return std::string(VANTPRINT_DEMO_DIR) + "/project.db";
+}
+
+std::string Tool::UserPathSetting() const {
+  if (!options.userPath.empty()) return WithTrailingSlash(options.userPath);
+  if (options.project.empty()) return std::string(VANTPRINT_DEMO_DIR) + "/user/";
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  std::string base = dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
+  return WithTrailingSlash(base + "/vantprint");
+}
+
+Component& Tool::component() {
+  if (component_) return *component_;
+  ui.SetAnswer(options.answer == "yes");
+  clock_ = MakeClock(options.now);
+  settings_ = std::make_unique<SettingsStore>(SettingsStore::DefaultPath());
+  auto c = std::make_unique<Component>();
+  c->ui = &ui;
+  c->host = this;
+  c->clock = clock_.get();
+  c->settings = settings_.get();
+  c->prjDatabase = Database::Open(ProjectPath(), OpenMode::ReadOnly);
+  c->UserPath = GetUserPath();
+  c->tmpPath = WithTrailingSlash(std::filesystem::temp_directory_path().string());
+  component_ = std::move(c);
+  return *component_;
+}
+
+}  // namespace vantprint::tool

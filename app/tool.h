@@ -1,0 +1,59 @@
+// What every command of the tool shares: the global options, the console Ui, the settings store,
+// the clock, and the project opened on first use.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console_ui.h"
+#include "data/data.h"
+#include "entry/component.h"
+#include "vantprint/clock.h"
+#include "vantprint/host.h"
+
+namespace vantprint::tool {
+
+// A failure the tool reports on standard error with exit status 1.
+struct ToolFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct ToolOptions {
+  std::string project;    // --project; empty: the demo project
+  std::string userPath;   // --user-path
+  std::string now;        // --now "YYYY-MM-DD HH:MM"
+  std::string answer = "no";
+};
+
+class Tool : public Host {
+ public:
+  ToolOptions options;
+  ConsoleUi ui;
+
+  // The project file the run uses.
+  std::string ProjectPath() const;
+  // The user path, ending in "/".
+  std::string UserPathSetting() const;
+
+  // The component over the opened project (opened read-only on first use).
+  Component& component();
+
+  // Host
+  std::string GetUserPath() override { return UserPathSetting(); }
+  void SetDirtyFlag(const std::string&) override {}
+
+ private:
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Component> component_;
+};
+
+// Each command adds itself to the parser; its callback runs with the tool and sets the exit code.
+using ExitCode = int;
+void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
+
+}  // namespace vantprint::tool
