@@ -188,6 +188,22 @@ class Translator {
   const Token& Take() { return tokens_[pos_++]; }
   [[noreturn]] void Fail(std::string_view reason) const { jet::FailTranslation(reason, jet_); }
 
+  // Counts the parentheses and prefix operators open around the parser, so that a text of
+  // thousands of ( or - is refused instead of exhausting the stack.
+  class Nesting {
+   public:
+    explicit Nesting(Translator& t) : t_(t) {
+      if (++t_.nesting_ > kMaxNesting) t_.Fail("The query nests too deeply");
+    }
+    ~Nesting() { --t_.nesting_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    static constexpr int kMaxNesting = 200;
+    Translator& t_;
+  };
+
   bool IsReservedAt(size_t ahead) const {
     const Token* t = Peek(ahead);
     if (!t || t->kind != TokenKind::Word) return false;
@@ -221,16 +237,16 @@ class Translator {
       }
       if (t->kind == TokenKind::Word) {
         std::string upper = Upper(t->text);
-        if (upper == "TOP" && (previous == "SELECT" || previous == "DISTINCT" ||
-                               previous == "DISTINCTROW" || previous == "ALL")) {
+        // SELECT TOP 5 ... is the clause; SELECT TOP, LEFT FROM FORMS names columns.
+        if (upper == "TOP" && Peek(1) && Peek(1)->kind == TokenKind::Number &&
+            (previous == "SELECT" || previous == "DISTINCT" || previous == "DISTINCTROW" ||
+             previous == "ALL")) {
           Take();
-          const Token* n = Peek();
-          if (!n || n->kind != TokenKind::Number ||
-              n->text.find_first_not_of("0123456789") != std::string_view::npos) {
+          const Token& n = Take();
+          if (n.text.find_first_not_of("0123456789") != std::string_view::npos) {
             Fail("TOP must be followed by a whole number");
           }
-          limit = std::string(n->text);
-          Take();
+          limit = std::string(n.text);
           if (PeekWord("PERCENT")) Fail("TOP n PERCENT is not supported");
           previous = "TOP";
           continue;
@@ -296,6 +312,7 @@ class Translator {
   Expr Not() {
     if (!PeekWord("NOT")) return Compare();
     const Token& op = Take();
+    Nesting nesting(*this);
     Expr operand = Not();
     Expr e = Leaf(op.space, std::string(op.text), kNot);
     Append(e.body, operand.lead);
@@ -466,6 +483,7 @@ class Translator {
   Expr Unary() {
     if (!PeekSymbol("-") && !PeekSymbol("+")) return Power();
     const Token& op = Take();
+    Nesting nesting(*this);
     Expr operand = Unary();
     Expr e = Leaf(op.space, std::string(op.text), kUnary);
     Append(e.body, operand.lead);
@@ -544,6 +562,7 @@ class Translator {
   }
 
   std::string Parenthesized() {
+    Nesting nesting(*this);
     ++depth_;
     std::string inner = Sequence();
     --depth_;
@@ -596,6 +615,7 @@ class Translator {
   std::vector<Token> tokens_;
   size_t pos_ = 0;
   int depth_ = 0;
+  int nesting_ = 0;
 };
 
 }  // namespace

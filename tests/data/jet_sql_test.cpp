@@ -68,8 +68,8 @@ const Translation kTranslations[] = {
      "SELECT * FROM SCD WHERE SEQ_NUM = (SELECT DISTINCT SEQ_NUM FROM SCD ORDER BY SEQ_NUM DESC "
      "LIMIT 1) AND TOP > 0"},
     // * of SELECT * and COUNT(*) stays; FORMS' own TOP and LEFT columns stay names.
-    {"SELECT COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT",
-     "SELECT COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT"},
+    {"SELECT TOP, LEFT, COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT",
+     "SELECT TOP, LEFT, COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT"},
     // Patterns SQLite's LIKE cannot run ([set], # digit) go to jet_like(pattern, value).
     {R"(SELECT * FROM t WHERE NAME LIKE "[A-C]*" AND FLAGS NOT LIKE "##*")",
      "SELECT * FROM t WHERE jet_like('[A-C]*', NAME) AND NOT jet_like('##*', FLAGS)"},
@@ -110,6 +110,9 @@ TEST(TranslateJetSql, FailsNamingTheQuery) {
       "SELECT TOP 10 PERCENT * FROM t",              // no LIMIT for a percentage
       "TRANSFORM Count(a) SELECT b FROM t PIVOT c",  // crosstabs
   };
+  // Thousands of nested parentheses are refused rather than overflowing the stack.
+  std::string deep = "SELECT " + std::string(5000, '(') + "1" + std::string(5000, ')');
+  EXPECT_THROW(TranslateJetSql(deep), DatabaseError);
   for (const char* jet : kUntranslatable) {
     try {
       TranslateJetSql(jet);
