@@ -1,6 +1,6 @@
 // Jet SQL to SQLite SQL. A tokenizer walks the text once: string literals are kept whole,
 // double-quoted strings become single-quoted, LIKE patterns take SQL wildcards, True and False
-// become -1 and 0, DISTINCTROW becomes DISTINCT, & becomes ||, [names] and #dates# are rewritten.
+// become -1 and 0, DISTINCTROW becomes DISTINCT, & joins texts, [names] and #dates# are rewritten.
 // The Jet functions (UCase, Left, Mid, IIf, Nz, ...) are SQLite functions of the same names,
 // registered on every connection.
 //
