@@ -358,6 +358,9 @@ constexpr JetFunction kFunctions[] = {
 }  // namespace
 
 void RegisterJetFunctions(sqlite3* db) {
+  // Translated [names] are "names": with SQLite's default a "name" that is no column silently
+  // becomes the text 'name', so a misspelt column would print its own name instead of failing.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   for (const JetFunction& f : kFunctions) {
     int rc = sqlite3_create_function_v2(db, f.name, f.argc,
                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,

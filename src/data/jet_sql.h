@@ -32,7 +32,9 @@ bool IsReadOnlyQuery(std::string_view jet);
 
 // Registers the Jet functions on a connection: UCase, LCase, Trim, LTrim, RTrim, Left, Right,
 // Mid, Len, InStr, Val, IIf, Nz, Str, CStr, CInt, CLng, CDbl, Format, IsNull, and the operator
-// functions jet_like, jet_concat, jet_add, jet_pow. Throws DatabaseError when SQLite refuses.
+// functions jet_like, jet_concat, jet_add, jet_pow. Also makes "double quotes" in statements
+// name columns only (SQLite would otherwise read "NOSUCH" as a text when no column has that
+// name), so that a misspelt [name] fails by name. Throws DatabaseError when SQLite refuses.
 void RegisterJetFunctions(sqlite3* db);
 
 // The date serial (days since 1899-12-30) of a calendar date and time. Months and days out of

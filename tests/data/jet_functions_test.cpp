@@ -32,8 +32,6 @@ class JetOnSqlite : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-    // Double quotes name columns only: a misspelt [name] must fail, not become a string.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     RegisterJetFunctions(db_);
     ASSERT_EQ(sqlite3_exec(db_, kBoard, nullptr, nullptr, nullptr), SQLITE_OK);
   }
@@ -195,6 +193,11 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
     ASSERT_EQ(rows.size(), 1u) << c.expression;
     EXPECT_EQ(rows[0], c.value) << c.expression << "\n  as: " << TranslateJetSql(c.expression);
   }
+}
+
+TEST_F(JetOnSqlite, AMisspeltNameFailsInsteadOfReadingAsText) {
+  EXPECT_EQ(Jet("SELECT [NAMEE] FROM SCD WHERE STRIPID = 1"),
+            std::vector<std::string>{"error: no such column: NAMEE"});
 }
 
 TEST_F(JetOnSqlite, BadArgumentsFailTheQueryNamingTheFunction) {
