@@ -173,6 +173,10 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
       {"7 \\ 2", "3"},
       {"7 Mod 3", "1"},
       {"2 ^ 10", "1024r"},
+      // Jet's precedence where SQLite's differs: + before &, ^ before unary -, * before \.
+      {"1 + 2 & 3", "'33'"},
+      {"-2 ^ 2", "-4r"},
+      {"7 \\ 2 * 2", "1"},
       {R"("a" & Null & 1.5)", "'a1.5'"},  // Null is "" and 1.5 its usual text
       {"Null & Null", "Null"},            // but all Null stays Null
       {R"("Sc. " + "12")", "'Sc. 12'"},   // + joins two texts
