@@ -67,8 +67,8 @@ constexpr std::array kNotFunctionInSqlite = {"CROSS", "FULL",    "INNER", "ISNUL
 constexpr std::array kUnsupportedFunctions = {"DATE", "NOW", "TIME"};
 
 // Jet functions that always give text (so that + beside them joins text, as Jet's + does).
-constexpr std::array kTextFunctions = {"CHR",   "CSTR",  "FORMAT", "LCASE", "LEFT", "LTRIM", "MID",
-                                       "RIGHT", "RTRIM", "SPACE",  "STR",   "TRIM", "UCASE"};
+constexpr std::array kTextFunctions = {"CSTR",  "FORMAT", "LCASE", "LEFT", "LTRIM", "MID",
+                                       "RIGHT", "RTRIM",  "STR",   "TRIM", "UCASE"};
 
 template <size_t N>
 bool Listed(const std::array<const char*, N>& list, std::string_view upper) {
