@@ -241,12 +241,14 @@ void CDbl(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (auto n = NumberOf(ctx, argv[0], "CDbl")) sqlite3_result_double(ctx, *n);
 }
 
-// Format(value[, format]): numbers and date serials; a text that is not a number comes back as
-// it is.
+// Format(value[, format[, first day of week[, first week of year]]]): numbers and date serials;
+// a text that is not a number comes back as it is. Registered for any count of arguments, so
+// that SQLite's own format() (printf) never answers a Jet call.
 void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (argc < 1 || argc > 4) return Fail(ctx, "Format", "Wrong number of arguments");
   auto text = TextOf(argv[0]);
   if (!text) return;
-  std::string format = argc == 2 ? TextOf(argv[1]).value_or("") : "";
+  std::string format = argc >= 2 ? TextOf(argv[1]).value_or("") : "";
   int type = sqlite3_value_type(argv[0]);
   std::optional<double> n;
   if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
@@ -346,8 +348,7 @@ constexpr JetFunction kFunctions[] = {
     {"CInt", 1, ToWhole<-32768, 32767>},
     {"CLng", 1, ToWhole<-2147483648LL, 2147483647LL>},
     {"CDbl", 1, CDbl},
-    {"Format", 1, Format},
-    {"Format", 2, Format},
+    {"Format", -1, Format},
     {"IsNull", 1, IsNull},
     {"jet_like", 2, Like},
     {"jet_concat", -1, Concat},

@@ -167,6 +167,7 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
       {R"(Format(1234.5, "#,##0.00"))", "'1,234.50'"},
       {R"(Format(0.256, "0.0%"))", "'25.6%'"},
       {R"(Format(5, "000"))", "'005'"},
+      {R"(Format(#3/1/2027#, "dddd", 2))", "'Monday'"},  // never SQLite's printf format()
       {R"(Format(#3/1/2027#, "yyyy-mm-dd"))", "'2027-03-01'"},
       {R"(Format(#3/1/2027 7:05 PM#, "ddd mmm d, yyyy h:nn AM/PM"))", "'Mon Mar 1, 2027 7:05 PM'"},
       {"7 / 2", "3.5r"},  // Jet divides as reals

@@ -73,6 +73,8 @@ const Translation kTranslations[] = {
     // Patterns SQLite's LIKE cannot run ([set], # digit) go to jet_like(pattern, value).
     {R"(SELECT * FROM t WHERE NAME LIKE "[A-C]*" AND FLAGS NOT LIKE "##*")",
      "SELECT * FROM t WHERE jet_like('[A-C]*', NAME) AND NOT jet_like('##*', FLAGS)"},
+    // SQLite's LIKE folds ASCII letters only: a pattern with others goes to jet_like too.
+    {R"(SELECT * FROM t WHERE NAME LIKE "mü*")", "SELECT * FROM t WHERE jet_like('mü*', NAME)"},
     // % and _ are plain characters in a Jet pattern: escaped for SQLite.
     {R"(SELECT * FROM t WHERE NAME LIKE "100%_*")",
      R"(SELECT * FROM t WHERE NAME LIKE '100\%\_%' ESCAPE '\')"},
