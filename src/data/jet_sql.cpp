@@ -281,9 +281,18 @@ class Translator {
     return out;
   }
 
-  Expr Binary(const Expr& left, const Token& op, std::string_view sqlOp, const Expr& right,
-              int prec) {
-    Expr e = Leaf(left.lead, Operand(left, prec), prec);
+  // The left operand begins the operator's expression. It is moved, not copied, so that a long
+  // chain (a OR b OR c ...) costs time in proportion to its length.
+  static Expr Opening(Expr&& left, int prec) {
+    Expr e;
+    e.lead = std::move(left.lead);
+    e.body = left.prec < prec ? "(" + left.body + ")" : std::move(left.body);
+    e.prec = prec;
+    return e;
+  }
+
+  Expr Binary(Expr&& left, const Token& op, std::string_view sqlOp, const Expr& right, int prec) {
+    Expr e = Opening(std::move(left), prec);
     Append(e.body, op.space);
     Append(e.body, sqlOp);
     Append(e.body, right.lead);
@@ -295,7 +304,7 @@ class Translator {
     Expr left = And();
     while (!left.Empty() && PeekWord("OR")) {
       const Token& op = Take();
-      left = Binary(left, op, op.text, And(), kOr);
+      left = Binary(std::move(left), op, op.text, And(), kOr);
     }
     return left;
   }
@@ -304,7 +313,7 @@ class Translator {
     Expr left = Not();
     while (!left.Empty() && PeekWord("AND")) {
       const Token& op = Take();
-      left = Binary(left, op, op.text, Not(), kAnd);
+      left = Binary(std::move(left), op, op.text, Not(), kAnd);
     }
     return left;
   }
@@ -329,7 +338,7 @@ class Translator {
                                           t.text == ">" || t.text == "<=" || t.text == ">=")) {
         const Token& op = Take();
         int prec = (op.text == "=" || op.text == "<>") ? kEquality : kRelational;
-        left = Binary(left, op, op.text, Concat(), prec);
+        left = Binary(std::move(left), op, op.text, Concat(), prec);
         continue;
       }
       bool negated =
@@ -353,7 +362,7 @@ class Translator {
         left = Like(left, negated, op);
         continue;
       }
-      Expr e = Leaf(left.lead, Operand(left, kEquality), kEquality);
+      Expr e = Opening(std::move(left), kEquality);
       Append(e.body, op);
       if (word == "IS") {
         if (PeekWord("NOT")) {
@@ -380,7 +389,7 @@ class Translator {
         Append(e.body, high.lead);
         Append(e.body, Operand(high, kRelational));
       }
-      left = e;
+      left = std::move(e);
     }
     return left;
   }
@@ -428,9 +437,9 @@ class Translator {
       if (op.text == "+" && (left.text || right.text)) {
         Expr e = Leaf(left.lead, "jet_add(" + left.body + ", " + right.body + ")");
         e.text = true;
-        left = e;
+        left = std::move(e);
       } else {
-        left = Binary(left, op, op.text, right, kAdditive);
+        left = Binary(std::move(left), op, op.text, right, kAdditive);
       }
     }
     return left;
@@ -440,7 +449,7 @@ class Translator {
     Expr left = IntegerDivision();
     while (!left.Empty() && PeekWord("MOD")) {
       const Token& op = Take();
-      left = Binary(left, op, "%", IntegerDivision(), kMultiplicative);
+      left = Binary(std::move(left), op, "%", IntegerDivision(), kMultiplicative);
     }
     return left;
   }
@@ -455,7 +464,7 @@ class Translator {
       Append(e.body, "/");
       Append(e.body, right.lead);
       Append(e.body, "CAST(" + right.body + " AS INTEGER)");
-      left = e;
+      left = std::move(e);
     }
     return left;
   }
@@ -467,14 +476,14 @@ class Translator {
       const Token& op = Take();
       Expr right = Unary();
       if (op.text == "*") {
-        left = Binary(left, op, op.text, right, kMultiplicative);
+        left = Binary(std::move(left), op, op.text, right, kMultiplicative);
       } else {
         Expr e = Leaf(left.lead, "CAST(" + left.body + " AS REAL)", kMultiplicative);
         Append(e.body, op.space);
         Append(e.body, "/");
         Append(e.body, right.lead);
         Append(e.body, Operand(right, kMultiplicative, true));
-        left = e;
+        left = std::move(e);
       }
     }
     return left;
