@@ -617,6 +617,7 @@ def main():
     w.write("-- The demo project \"Salt Harbor\": a small feature film, 12 shooting days.\n")
     w.write("-- Made by demo/make_demo.py; change the generator and run it again rather than\n")
     w.write("-- editing these rows by hand.\n")
+    w.write("BEGIN;\n")
 
     # --- Project data ------------------------------------------------------------------------
     sql.comment("Project title (DATA1 title, DATA2 episode, DATA3 production number), company")
@@ -1263,6 +1264,7 @@ def main():
     # --- Budget ------------------------------------------------------------------------------
     write_budget(sql)
 
+    w.write("\nCOMMIT;\n")
     sys.stdout.write(w.getvalue())
 
 
@@ -1350,7 +1352,8 @@ def write_budget(sql):
     sql.insert("DATA", {"KEY": "SYSDATA39", "XREFNUM": 1, "SUBKEY": "12", "SUBKEYUPLO": "1",
                         "DATA1": "1", "DATA2": "1", "DATA3": "2027-06-02"})
     for recid, unit, units in UNITS_LIST:
-        sql.insert("UNITS", {"RECID": recid, "BUDGETID": 1, "UNIT": unit, "UNITS": units})
+        sql.insert("UNITS", {"RECID": recid, "BUDGETID": 1, "TYPE": 1 if recid in (1, 2, 5) else 0,
+                             "UNIT": unit, "UNITS": units})
     for key, desc, rate in FRINGES:
         sql.insert("BUDFRINGEDESC", {"FRINGEKEY": key, "BUDGETID": 1, "DESC": desc,
                                      "RATE": rate})

@@ -3,6 +3,9 @@
 -- Same conventions as the project database: yes/no columns hold -1/0, TEXT(n) has defined size n,
 -- text compares without regard to case; SQL words used as names are quoted.
 
+-- One transaction: a file database then takes one sync, not one per statement.
+BEGIN;
+
 -- Layout items: texts, rectangles, data fields and lines of every layout (ID), placed in twips.
 -- Rows of one layout are read ordered by DETAILGROUP, DATASOURCE, TOP, LEFT, ITEMNAME, SEQ_NUM.
 --   ITEMTYPE   1 text, 2 rectangle, 3 data field, 4-6 line
@@ -83,3 +86,5 @@ CREATE TABLE USTRINGS (
   "TEXT" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX USTRINGS_ID ON USTRINGS (TYPE, ID, SEQ_NUM);
+
+COMMIT;

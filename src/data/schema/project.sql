@@ -12,6 +12,9 @@
 --   * Names that are SQL words (DESC, KEY, LEFT, TOP, TEXT, DATE, PRINT, set) are quoted here;
 --     queries reach them through the Jet SQL translator.
 
+-- One transaction: a file database then takes one sync, not one per statement.
+BEGIN;
+
 ------------------------------------------------------------------------------------------------
 -- Keyed project data: settings rows ("SYSDATA" + number), the project title and company, the
 -- breakdown item categories ("[*BDITM*]"), call times ("[*CALLTIME*]"), the budget registry
@@ -494,10 +497,14 @@ CREATE TABLE FRINGEACCOUNTS (
   ACCOUNT TEXT(20) COLLATE NOCASE
 );
 
--- Unit names of a budget, singular (UNIT) and plural (UNITS).
+-- Unit names of a budget, singular (UNIT) and plural (UNITS); TYPE 1 for units of time (hour,
+-- day, week), 0 for others.
 CREATE TABLE UNITS (
   RECID INTEGER PRIMARY KEY,
   BUDGETID INTEGER,
+  TYPE INTEGER,
   UNIT TEXT(20) COLLATE NOCASE,
   UNITS TEXT(20) COLLATE NOCASE
 );
+
+COMMIT;
