@@ -336,7 +336,8 @@ LOCATIONS = [
 SCENES = [
     ("1", "EXT. OPEN WATER - NIGHT", 83, "1", 3, [],
      {"marianne": 1, "fog": 1, "camboat": 1, "foghorn": 1},
-     "The Marianne drifts through fog, running lights on, wheelhouse empty; the radio hisses.",
+     "The Marianne drifts through fog, running lights on, wheelhouse empty; the radio hisses. "
+     "(Day for night.)",
      None),
     ("2", "INT. MARINE RESEARCH LAB - DAY", 61, "2", 6, [1, 6],
      {"techs": 3, "samples": 1, "labcoats": 1},
@@ -461,7 +462,7 @@ SCENES = [
      {"cut": 1, "wetdown": 1, "skiff": 1, "camboat": 1},
      "Ezra hauls Nora into the skiff.",
      (5, "Hold on to me. Don't you let go.")),
-    ("43", "EXT. SALT HARBOR MARINA - DOCK C - EVENING", 22, "6", 5, [1, 3, 5],
+    ("43", "EXT. SALT HARBOR MARINA - DOCK C - DAY", 22, "6", 5, [1, 3, 5],
      {"cruiser": 1, "cut": 1},
      "Back at the dock, Hollis is waiting.", None),
     ("44", "INT. MARINE RESEARCH LAB - DAY", 61, "6", 6, [6],
@@ -516,6 +517,8 @@ AERIAL = ("X1", "EXT. SALT HARBOR - ESTABLISHING - MORNING", 83, "6", None, [],
           "Aerial of the harbor and the fleet heading out (second unit drone).", None)
 
 OMITTED_SCENES = {"12"}
+# Night scenes shot in daylight and darkened in the grade.
+DAY_FOR_NIGHT = {"1"}
 # Combined strips: head scene -> further parts.
 COMBINED = {"21": ["23"], "52": ["52A"]}
 # Override page length and time (hours, minutes, seconds) for the montage.
@@ -549,14 +552,14 @@ DAYS = [
      "marine coordinator to call the water at 2 PM.", "YYNN"),
     (datetime.date(2027, 5, 26), ["41", "42", "30", "59", "60", "X1"], 6 * 60,
      "Partly cloudy, seas 2 ft, wind 5-10 knots. High 61F / Low 48F.", "YYNN"),
-    (datetime.date(2027, 5, 27), ["16", "4", "17", "46", "47"], 11 * 60,
+    (datetime.date(2027, 5, 27), ["16", "4", "17", "46", "47"], 13 * 60,
      "Windy on the headlands, gusts to 30 mph. High 58F / Low 46F. Night work on the cliffs.",
      "NNNY"),
-    (datetime.date(2027, 5, 28), ["24", "25", "51", "52", "53"], 10 * 60,
+    (datetime.date(2027, 5, 28), ["24", "25", "51", "52", "53"], 12 * 60,
      "Sunny, turning cool in the evening. High 68F / Low 50F.", "NNNN"),
-    (datetime.date(2027, 6, 1), ["18", "54", "55", "11", "28", "48"], 9 * 60,
+    (datetime.date(2027, 6, 1), ["18", "54", "55", "11", "28", "48"], 12 * 60,
      "Sun, then fog in the evening. High 65F / Low 50F. Rain towers for scene 11.", "NNNN"),
-    (datetime.date(2027, 6, 2), ["56", "14", "15", "57", "58"], 7 * 60,
+    (datetime.date(2027, 6, 2), ["56", "14", "15", "57", "58"], 11 * 60,
      "Clear and warm. High 72F / Low 51F.", "NNNN"),
 ]
 REHEARSAL_DAY = datetime.date(2027, 5, 14)
@@ -604,11 +607,16 @@ def scene_key(number):
     return (int(digits) if digits else 10 ** 9, number[len(digits):])
 
 
-def sunrise_sunset(date):
+def sun_minutes(date):
     # Around the Point Reyes coast in late May: sunrise near 5:55, sunset near 8:20, each day
     # a little longer.
     k = (date - datetime.date(2027, 5, 14)).days
-    return clock(5 * 60 + 58 - k // 2), clock(20 * 60 + 14 + (k * 2) // 3)
+    return 5 * 60 + 58 - k // 2, 20 * 60 + 14 + (k * 2) // 3
+
+
+def sunrise_sunset(date):
+    rise, sets = sun_minutes(date)
+    return clock(rise), clock(sets)
 
 
 def main():
@@ -916,9 +924,10 @@ def main():
                     desc = "Cast rehearsal and camera tests at the production office."
                     loc = (None, None)
                 elif kind == "0":
-                    record = day_record(info, [clock(8 * 60), clock(7 * 60 + 30), "",
+                    record = day_record(info, [clock(12 * 60), clock(11 * 60 + 30), "",
                                                rise, sets, ""])
-                    desc = "Company move to Bodega Bay. Load out of Mare Island by noon."
+                    desc = "Company move to Bodega Bay after the night work. Trucks leave " \
+                           "Mare Island at 1 PM; hotel check-in from 4 PM."
                     loc = (2, 22)
                 else:
                     record = day_record(info, ["", "", "", rise, sets, ""])
@@ -937,6 +946,9 @@ def main():
         if number not in head_of:
             # Estimated set time: from the shooting call, about 12 minutes an eighth.
             start = day_minutes.get(day, DAYS[day - 1][2] + 60)
+            if is_night(number) and heading.startswith("EXT") and number not in DAY_FOR_NIGHT:
+                # Night exteriors wait for dark.
+                start = max(start, sun_minutes(DAYS[day - 1][0])[1] + 30)
             set_times[number] = start
             total = eighths or 4
             for part in COMBINED.get(number, []):
