@@ -192,7 +192,9 @@ CAST = [
     (11, "DR. ANAND", ("Priya", "", "Natarajan")),
     (12, "WALT PRUITT", ("Harold", "", "Beaumont")),
 ]
-DAY_PLAYERS = {7, 10, 11, 12}  # engaged per stretch of work days
+DAY_PLAYERS = {7, 10, 11, 12}
+# Character cues in the script where they differ from the first word of the character.
+CUES = {3: "HOLLIS", 7: "FATHER DUNNE", 10: "SIMS", 11: "DR. ANAND"}  # engaged per stretch of work days
 
 # Other elements per category, in their order; the short key is used in the scene table.
 ELEMENTS = {
@@ -802,7 +804,7 @@ def main():
         script_rows.append((number, 1, heading))
         script_rows.append((number, 2, desc))
         if line:
-            speaker = CAST[line[0] - 1][1].replace("SHERIFF ", "").replace("DEPUTY ", "")
+            speaker = CUES.get(line[0]) or CAST[line[0] - 1][1].split()[0]
             script_rows.append((number, 4, speaker))
             script_rows.append((number, 5, line[1]))
         if number == "5":

@@ -16,9 +16,17 @@
 BEGIN;
 
 ------------------------------------------------------------------------------------------------
--- Keyed project data: settings rows ("SYSDATA" + number), the project title and company, the
--- breakdown item categories ("[*BDITM*]"), call times ("[*CALLTIME*]"), the budget registry
--- ("BUDGETNAME") and other small lists, each row found by KEY and SUBKEY.
+-- Keyed project data: small settings and lists, each row found by KEY (and SUBKEY). Families:
+--   "[*PROJECT_TITLE*]"       DATA1 title, DATA2 episode, DATA3 production number
+--   "[*PRODUCTION_COMPANY*]"  DATA1 company name
+--   "[*BDITM*]"               a breakdown item category in SEQ_NUM order: XREFNUM the category,
+--                             SUBKEYUPLO its caption, DATA3 "LISTBOX" or "TEXTBOX", DATA1/DATA2
+--                             band and text colour (RGB as decimal text)
+--   "[*CALLTIME*]"            a call time: XREFNUM the day break's STRIPID, XREFNUM2 the element;
+--                             DATA1 three 10-column times (call or pick-up, make-up, rehearsal),
+--                             DATA2 remarks, DATA3 sort key
+--   "BUDGETNAME"              a budget: XREFNUM its ID, DATA3 its name, DATA5 "Y" when active
+--   "SYSDATA" + number        one settings row per number (SYSDATA47 per day, by XREFNUM)
 CREATE TABLE DATA (
   "KEY" TEXT(50) COLLATE NOCASE,
   SUBKEY TEXT(255) COLLATE NOCASE,
