@@ -686,7 +686,6 @@ def main():
         return pid
 
     sql.comment("Locations and their sub-locations")
-    sub_names = {}
     location_of = {}
     for lid, name, descript, addr, subs in LOCATIONS:
         a = add_address(*addr)
@@ -695,7 +694,6 @@ def main():
         for sid, sname in subs:
             sql.insert("SUBLOCS", {"SUBLOCID": sid, "LOCATIONID": lid, "DESCRIPT": sname,
                                    "ADDRESSID": a})
-            sub_names[sid] = sname
             location_of[sid] = lid
 
     sql.comment("People: cast, doubles, crew, the extras casting agency; addresses and phones")
