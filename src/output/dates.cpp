@@ -1,5 +1,6 @@
 #include "output/dates.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -117,7 +118,10 @@ double LeadingNumber(std::string_view text) {
     }
   }
   if (!any) return 0;
-  return std::strtod(digits.c_str(), nullptr);
+  if (digits[0] == '+') digits.erase(0, 1);
+  double v = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  return v;
 }
 
 DateSerial ParseStoredDate(std::string_view text) {

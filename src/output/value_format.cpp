@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,12 +38,15 @@ void Digits(double v, int fracDigits, std::string& intPart, std::string& fracPar
   fracPart.assign(static_cast<std::size_t>(fracDigits), '0');
   v = std::fabs(v);
   if (v == 0 || !std::isfinite(v)) return;
+  // d.dddddddddddddde±x: fifteen significant digits, written the same under every locale.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde±x: fifteen digits
+  auto done = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+  *done.ptr = '\0';
   std::string mantissa;
-  for (const char* p = buf; *p && *p != 'e'; ++p)
-    if (*p != '.') mantissa += *p;
-  int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  const char* e = std::strchr(buf, 'e');
+  for (const char* p = buf; p < e; ++p)
+    if (*p >= '0' && *p <= '9') mantissa += *p;
+  int exponent = std::atoi(e + 1);
   // digits[i] has the place value 10^(exponent - i).
   int intCount = exponent + 1;  // digits before the point (may be <= 0)
   // Place all digits on a grid of intCount' integer and fracDigits fraction positions.
@@ -189,14 +193,16 @@ std::string ApplyNumberPattern(const std::string& pattern, double magnitude, boo
 
 std::string GeneralNumber(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string text = buf;
+  // Fifteen significant digits, without an exponent for the magnitudes production data holds.
+  char buf[400];
+  auto done = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::general, 15);
+  std::string text(buf, done.ptr);
   if (text.find('e') != std::string::npos && std::fabs(v) >= 1e-4 && std::fabs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%.15f", v);
-    text = buf;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
+    // Rounded to fifteen significant digits first, then written out in full.
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    done = std::to_chars(buf, buf + sizeof buf - 1, rounded, std::chars_format::fixed);
+    text.assign(buf, done.ptr);
   }
   return text == "-0" ? "0" : text;
 }
@@ -412,11 +418,17 @@ std::string FormatValue(const Value& v, std::string_view format) {
                         : FormatNumber(v.Number(), format);
     case ValueKind::Text: {
       const std::string& text = v.TextRef();
-      char* end = nullptr;
-      double number = std::strtod(text.c_str(), &end);
-      bool numeric = !text.empty() && end &&
-                     std::all_of(static_cast<const char*>(end), text.c_str() + text.size(),
-                                 [](char ch) { return ch == ' ' || ch == '\t'; });
+      // A number written plainly (blanks around it allowed) is formatted as a number.
+      std::size_t first = text.find_first_not_of(" \t");
+      std::size_t last = text.find_last_not_of(" \t");
+      double number = 0;
+      bool numeric = false;
+      if (first != std::string::npos) {
+        const char* begin = text.data() + first + (text[first] == '+' ? 1 : 0);
+        const char* end = text.data() + last + 1;
+        auto parsed = std::from_chars(begin, end, number);
+        numeric = parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(number);
+      }
       if (!numeric) return text;
       return dateFormat ? FormatDate(DateSerial{number}, format) : FormatNumber(number, format);
     }
