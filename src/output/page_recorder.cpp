@@ -167,14 +167,20 @@ void PageRecorder::CheckMargin(const char* name, std::int32_t value, std::int32_
 void PageRecorder::SetMarginLeft(std::int32_t v) {
   CheckMargin("left", v, marginRight_, PageWidth());
   marginLeft_ = v;
+  if (open_ && !overlayPage_)
+    pageMarginLeft_.back() = v;  // the header sits in the page's last margins
 }
 void PageRecorder::SetMarginRight(std::int32_t v) {
   CheckMargin("right", v, marginLeft_, PageWidth());
   marginRight_ = v;
+  if (open_ && !overlayPage_)
+    pageMarginRight_.back() = v;  // the header sits in the page's last margins
 }
 void PageRecorder::SetMarginTop(std::int32_t v) {
   CheckMargin("top", v, marginBottom_, PageHeight());
   marginTop_ = v;
+  if (open_ && !overlayPage_)
+    pageMarginTop_.back() = v;  // the header sits in the page's last margins
 }
 void PageRecorder::SetMarginBottom(std::int32_t v) {
   CheckMargin("bottom", v, marginTop_, PageHeight());
@@ -240,7 +246,7 @@ Page& PageRecorder::Target(const char* what) {
 void PageRecorder::AddText(Page& page, std::string text, double x, double y, double width,
                            double height, const FontSpec& font, RgbColor color, int angle) {
   TextOp op;
-  op.text = std::move(text);
+  op.text = ValidUtf8(text);
   op.font = font;
   op.color = color;
   op.x = x;
