@@ -201,8 +201,8 @@ std::vector<std::string> RenderPng(const Document& doc, const std::string& path,
   for (int n = 1; n <= doc.PageCount(); ++n) {
     const Page& page = doc.PageAt(n);
     double scale = dpi / 72;
-    int w = static_cast<int>(std::ceil(Pt(page.width) * scale));
-    int h = static_cast<int>(std::ceil(Pt(page.height) * scale));
+    int w = std::max(1, static_cast<int>(std::lround(page.width / kTwipsPerInch * dpi)));
+    int h = std::max(1, static_cast<int>(std::lround(page.height / kTwipsPerInch * dpi)));
     std::string target = PageFileName(path, n);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     CheckSurface(surface, target);
