@@ -95,6 +95,24 @@ TEST_F(Recorder, TextGoesToThePenOrBetweenTheMarginsByAlignment) {
   EXPECT_THROW(dev.SetTextAlign(9), OutputError);
 }
 
+TEST_F(Recorder, ParagraphWrapsToTheRightMarginAndMovesBelow) {
+  dev.SetMarginLeft(720);
+  dev.SetMarginRight(6240);  // 5280 twips of line
+  MoveTo(dev, 720, 1000);
+  const double line = dev.TextHeight("X");
+  dev.Paragraph(
+      "Unit moves to the harbour after lunch; the tug and the ferry are needed for the "
+      "afternoon scenes, with the stunt team standing by");
+  auto lines = page().Texts();
+  ASSERT_GE(lines.size(), 2u);
+  for (const TextOp* t : lines) EXPECT_LE(t->x + t->width, kLetterWidth - 6240 + 1e-6);
+  EXPECT_NEAR(dev.CurrentY(), 1000 + lines.size() * line, 1e-6);
+  EXPECT_EQ(dev.CurrentX(), 720);
+  dev.Paragraph("");  // an empty paragraph is one line of space
+  EXPECT_NEAR(dev.CurrentY(), 1000 + (lines.size() + 1) * line, 1e-6);
+  EXPECT_EQ(page().Texts().size(), lines.size());
+}
+
 TEST_F(Recorder, TextBoxWrapsMeasuresAndKeepsToItsHeight) {
   dev.SetFont(FontSpec{"Arial", 10});
   const double line = dev.TextHeight("X");

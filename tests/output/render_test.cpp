@@ -87,6 +87,32 @@ TEST(Render, PdfReadsBackWithItsTextPagesAndSizes) {
   EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font is not embedded:\n" << fonts;
 }
 
+TEST(Render, WhatIsMeasuredIsWhatIsDrawn) {
+  // A text placed flush right by its measured width ends on the right edge in the PDF too: the
+  // renderer draws with the same fonts and unrounded metrics the recorder measured with.
+  PageRecorder dev;
+  dev.StartDoc();
+  SetDeviceFont(dev, "Arial", 16, true);
+  const std::string text = "Schedule";
+  const double right = 11520;  // twips: half an inch from the edge of letter paper
+  MoveTo(dev, right - dev.TextWidth(text), 1440);
+  dev.Text(text);
+  dev.EndDoc();
+  testing::TempDir dir;
+  RenderPdf(dev.document(), dir.File("m.pdf"));
+  std::string words = CommandOutput("pdftotext -bbox '" + dir.File("m.pdf") + "' -");
+  std::size_t at = words.find(">Schedule<");
+  ASSERT_NE(at, std::string::npos) << words;
+  std::size_t start = words.rfind("<word", at);
+  double xMin = 0, yMin = 0, xMax = 0;
+  ASSERT_EQ(std::sscanf(words.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\"",
+                        &xMin, &yMin, &xMax),
+            3);
+  EXPECT_NEAR(xMax, right / 20, 0.5);  // points
+  EXPECT_NEAR(xMin, (right - dev.TextWidth(text)) / 20, 0.5);
+  EXPECT_NEAR(yMin, 1440 / 20.0, 1.0);
+}
+
 TEST(Render, PngAndSvgGiveOneFilePerPageAndJsonTheDisplayList) {
   testing::TempDir dir;
   Document doc = SampleDocument();
