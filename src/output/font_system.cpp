@@ -146,8 +146,12 @@ TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   TextExtent extent{Twips(logical.width), Twips(logical.height),
                     Twips(pango_layout_get_baseline(layout))};
   g_object_unref(layout);
-  if (impl_->measured.size() > 50000) impl_->measured.clear();
-  impl_->measured.emplace(std::move(key), extent);
+  // Short texts repeat (line heights, labels, the prefixes a block line is built from); long ones
+  // seldom do and are not kept.
+  if (text.size() <= 256) {
+    if (impl_->measured.size() > 20000) impl_->measured.clear();
+    impl_->measured.emplace(std::move(key), extent);
+  }
   return extent;
 }
 

@@ -243,7 +243,7 @@ Page& PageRecorder::Target(const char* what) {
 
 // --- text ----------------------------------------------------------------------------------
 
-void PageRecorder::AddText(Page& page, std::string text, double x, double y, double width,
+void PageRecorder::AddText(Page& page, const std::string& text, double x, double y, double width,
                            double height, const FontSpec& font, RgbColor color, int angle) {
   TextOp op;
   op.text = ValidUtf8(text);

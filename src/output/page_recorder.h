@@ -111,7 +111,7 @@ class PageRecorder : public OutputDevice {
   // The colour text is drawn in on this kind of device.
   RgbColor InkColor() const { return kind_ == DeviceKind::Preview ? textColor_ : foreColor_; }
   // Records one line of text whose unturned top-left corner is (x, y).
-  void AddText(Page& page, std::string text, double x, double y, double width, double height,
+  void AddText(Page& page, const std::string& text, double x, double y, double width, double height,
                const FontSpec& font, RgbColor color, int angle);
   // Records wrapped lines placed in a box at (left, top), turned by the current angle.
   void AddLines(Page& page, const WrappedText& wrapped, double left, double top, double dy,
