@@ -44,7 +44,7 @@ void AddFontsCommand(CLI::App& app, Tool&, ExitCode& code) {
       std::string style = face.family.ends_with(face.style) ? "" : " " + face.style;
       allResolved = allResolved && ok;
       std::printf("%-16s -> %s%s (%s), line height %.0f twips at 10 points%s\n", e.family,
-                  face.family.c_str(), face.style.c_str(), face.file.c_str(), lineHeight,
+                  face.family.c_str(), style.c_str(), face.file.c_str(), lineHeight,
                   ok ? "" : "  FALLBACK: not a face made for this name");
     }
     code = allResolved ? 0 : 1;
