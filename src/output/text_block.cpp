@@ -14,6 +14,21 @@ namespace {
 // Slack the block allows beyond its width before a line breaks.
 constexpr double kWidthSlack = 20;
 
+// The break mark as the wrapping sees it (see PrintInBlock).
+constexpr char kBreakByte = '\xFF';
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string_view::npos;
+       at = text.find(from, start)) {
+    out.append(text.substr(start, at - start)).append(to);
+    start = at + from.size();
+  }
+  return out.append(text.substr(start));
+}
+
 bool Blank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -64,8 +79,7 @@ double PreviewBlock(OutputDevice& device, std::string work, double x, double y, 
   // Paragraphs between break marks; blank ones in the middle keep their line, blank ones at the
   // end are dropped.
   std::vector<std::string> paragraphs;
-  while (!work.empty())
-    paragraphs.push_back(NextToken(work, std::string_view(&kBlockBreakMark, 1), ""));
+  while (!work.empty()) paragraphs.push_back(NextToken(work, std::string_view(&kBreakByte, 1), ""));
   while (!paragraphs.empty() && Blank(paragraphs.back())) paragraphs.pop_back();
   if (paragraphs.empty()) return 0;
 
@@ -105,7 +119,7 @@ double WrappingEngine(OutputDevice& device, std::string rest, double x, double y
   for (;;) {
     // The line: characters up to the first break mark or the first that makes it too wide.
     std::vector<std::size_t> ends = CharacterEnds(rest);
-    std::size_t mark = rest.find(kBlockBreakMark);
+    std::size_t mark = rest.find(kBreakByte);
     std::size_t scanEnd = ends.size();  // characters taken, the stopping one included
     bool stopped = false;
     // Widths grow with every character, so the first too-wide prefix is found by halving.
@@ -142,7 +156,7 @@ double WrappingEngine(OutputDevice& device, std::string rest, double x, double y
     std::size_t stopAt = scanEnd >= 2 ? ends[scanEnd - 2] : 0;
     char stop = rest[stopAt];
     std::string line;
-    if (stop == kBlockBreakMark) {
+    if (stop == kBreakByte) {
       line = rest.substr(0, stopAt) + " ";
     } else if (stop == ' ') {
       line = rest.substr(0, lineBytes);
@@ -175,11 +189,13 @@ double PrintInBlock(Ui& ui, OutputDevice& device, const std::string& text, doubl
     width = maxX - x;
   }
   std::string work = text.empty() ? text : ConvertCharacters(text, "\r\n", " ");
+  // The wrapping works on single bytes: each break mark becomes one byte that UTF-8 text never
+  // holds, so it cannot be split or mistaken for part of another character.
+  work = ReplaceAll(work, kBlockBreakMark, std::string_view(&kBreakByte, 1));
   if (device.Kind() == DeviceKind::Preview)
     return PreviewBlock(device, std::move(work), x, y, maxHeight, width, lineHeight, maxLines,
                         hAlign, vAlign);
-  if (work.find(kBlockBreakMark) == std::string::npos &&
-      device.TextWidth(work) <= width + kWidthSlack) {
+  if (work.find(kBreakByte) == std::string::npos && device.TextWidth(work) <= width + kWidthSlack) {
     PrintBlockLine(device, work, x, y, width, hAlign);
     return y;
   }

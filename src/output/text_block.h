@@ -14,10 +14,9 @@ struct Component;
 
 // Inside block text, this character forces a line break. The same one-character text is what value
 // resolvers return for "nothing to print" (kNothingToPrint), as distinct from an empty value. It is
-// the byte 0xFF, which never occurs in UTF-8 text, so no letter of a user's text can be taken for
-// it.
-inline constexpr char kBlockBreakMark = '\xFF';
-inline constexpr std::string_view kNothingToPrint = "\xFF";
+// the character U+00FF, held as UTF-8 like every text of the project.
+inline constexpr std::string_view kNothingToPrint = "\xC3\xBF";
+inline constexpr std::string_view kBlockBreakMark = kNothingToPrint;
 
 inline constexpr const char* kBlockWidthMissing =
     "Internal Error: Must pass either a maxXPos or a width to PrintInBlock()";

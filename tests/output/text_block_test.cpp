@@ -7,7 +7,7 @@
 namespace vantprint {
 namespace {
 
-const std::string kMark(1, kBlockBreakMark);
+const std::string kMark(kBlockBreakMark);
 
 TEST(StringHelpers, NextToken) {
   struct Case {
