@@ -61,8 +61,8 @@ class Ui {
   }
 
   // The device's own print set-up; false when the user cancels. The set-up may change the device's
-  // margins.
-  virtual bool PrintSetup(OutputDevice& device) = 0;
+  // margins. A Ui without a set-up of its own takes the device as it is.
+  virtual bool PrintSetup(OutputDevice&) { return true; }
 
   // Shows a window modally and returns when it has unloaded. A window still loaded once the user
   // has nothing more to do with it (the console and the script have no user) is unloaded here.

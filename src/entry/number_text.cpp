@@ -9,8 +9,12 @@ namespace vantprint {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 template <typename Int>
 Int HeldTo(double value) {
@@ -50,8 +54,8 @@ double LeadingNumber(std::string_view text) {
     }
   }
   if (!digits) return 0;
-  if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' ||
-                             compact[i] == 'D')) {
+  if (i < compact.size() &&
+      (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
     size_t j = i + 1;
     std::string exponent = "e";
     if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
@@ -75,9 +79,17 @@ double RoundHalfEven(double value) {
   return std::nearbyint(value);  // the default rounding mode rounds halves to even
 }
 
-std::int16_t ToInt16(double value) { return HeldTo<std::int16_t>(value); }
-std::int32_t ToInt32(double value) { return HeldTo<std::int32_t>(value); }
-std::int16_t TextToInt16(std::string_view text) { return ToInt16(LeadingNumber(text)); }
-std::int32_t TextToInt32(std::string_view text) { return ToInt32(LeadingNumber(text)); }
+std::int16_t ToInt16(double value) {
+  return HeldTo<std::int16_t>(value);
+}
+std::int32_t ToInt32(double value) {
+  return HeldTo<std::int32_t>(value);
+}
+std::int16_t TextToInt16(std::string_view text) {
+  return ToInt16(LeadingNumber(text));
+}
+std::int32_t TextToInt32(std::string_view text) {
+  return ToInt32(LeadingNumber(text));
+}
 
 }  // namespace vantprint

@@ -39,8 +39,8 @@ void WaitBox::Activate() {
   const std::int16_t code = launchProcedure_;
   bool succeeded = false;
   try {
-    succeeded = RunLaunchProcedure(c_, code, arguments_[0], arguments_[1], arguments_[2],
-                                   arguments_[3]);
+    succeeded =
+        RunLaunchProcedure(c_, code, arguments_[0], arguments_[1], arguments_[2], arguments_[3]);
   } catch (...) {
     // The job's error goes to the caller; the window still closes and reports no success.
     c_.launchRecord[1] = "N";
@@ -99,7 +99,9 @@ void WaitBox::YieldToMessageLoop() {
   if (c_.ui) c_.ui->Yield();
 }
 
-std::string WaitBox::CommandSocketPath() const { return commands_ ? commands_->Path() : ""; }
+std::string WaitBox::CommandSocketPath() const {
+  return commands_ ? commands_->Path() : "";
+}
 
 void WaitBox::ReceiveCommand(const std::string& line) {
   std::optional<ProgressCommand> command = ParseProgressCommand(line);
