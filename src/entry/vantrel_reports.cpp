@@ -15,6 +15,21 @@
 
 namespace vantprint {
 
+namespace {
+
+// Every member but DoPaginateScript reads the project the host handed over.
+void RequireProject(const Component& c, const char* member) {
+  if (!c.prjDatabase) {
+    throw std::logic_error(std::string(member) + " needs the project: call SetPointers first");
+  }
+}
+
+std::int32_t ReadMargin(Component& c, const char* name) {
+  return c.settings->ReadLong(c.userRegArea, kComponentSettingsKey, name);
+}
+
+}  // namespace
+
 struct cVantrelReports::Impl {
   SystemClock systemClock;
   std::string settingsPath;
@@ -48,17 +63,10 @@ void cVantrelReports::DoPaginateScript() {
 
 std::string cVantrelReports::GetCallsheetVariable(const std::string& itemName, float stripSEQ) {
   Component& c = impl_->component;
+  RequireProject(c, "GetCallsheetVariable");
   if (!c.jobs.callsheetVariable) return std::string(kNothingToPrint);
   return c.jobs.callsheetVariable(c, itemName, stripSEQ);
 }
-
-namespace {
-
-std::int32_t ReadMargin(Component& c, const char* name) {
-  return c.settings->ReadLong(c.userRegArea, kComponentSettingsKey, name);
-}
-
-}  // namespace
 
 void cVantrelReports::SetPointers(Host& appMainWindow, std::shared_ptr<Database> prjDatabase,
                                   Recordset tbCR, Recordset tbSCN, Recordset tbSCD,
@@ -120,6 +128,7 @@ void cVantrelReports::ShowPrintingDialog(std::vector<std::string>& passDataArray
     throw std::out_of_range("Subscript out of range: the parameter array needs elements 2 to 4");
   }
   Component& c = impl_->component;
+  RequireProject(c, "ShowPrintingDialog");
   LoadStripColorTable(c);
 
   displayMode = TextToInt16(passDataArray[2]);
@@ -143,6 +152,7 @@ void cVantrelReports::ShowPrintingDialog(std::vector<std::string>& passDataArray
 
 void cVantrelReports::ShowSavedReportViewer() {
   Component& c = impl_->component;
+  RequireProject(c, "ShowSavedReportViewer");
   std::unique_ptr<ReportViewer> viewer = CreateReportViewer(c);
   if (viewer) {
     viewer->BrowseSavedReports();
