@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "progress/wait_box.h"
+
 namespace vantprint {
 
 namespace {
@@ -22,7 +24,7 @@ std::string BarLine(const ProgressView& view) {
     std::snprintf(percent, sizeof percent, "%3d%% ", value);
     line += percent;
   }
-  std::string caption = view.CaptionLine().empty() ? "Please Wait..." : view.CaptionLine();
+  std::string caption = view.CaptionLine().empty() ? kPleaseWait : view.CaptionLine();
   if (!view.Title().empty()) caption = view.Title() + ": " + caption;
   line += caption;
   return line;

@@ -1,7 +1,9 @@
 #include "entry/job_registry.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "data/database.h"
 #include "entry/component.h"
 
 namespace vantprint {
@@ -23,6 +25,9 @@ bool RunLaunchProcedure(Component& c, std::int16_t code, const std::string& arg1
   if (code == launch_code::kPaginateScript) return true;
   const Job* job = c.jobs.Find(code);
   if (!job || !*job) return false;
+  // The whole run reads one consistent state of the project while the host may be editing it.
+  std::optional<ReadScope> read;
+  if (c.prjDatabase) read.emplace(*c.prjDatabase);
   return (*job)(c, LaunchArguments{arg1, arg2, arg3, arg4});
 }
 

@@ -17,7 +17,6 @@ namespace vantprint {
 struct Component;
 
 inline constexpr const char* kPleaseWait = "Please Wait...";
-inline constexpr const char* kCancelCaption = "&Cancel";
 
 class WaitBox : public ModalWindow, public ProgressView {
  public:
@@ -77,7 +76,7 @@ class WaitBox : public ModalWindow, public ProgressView {
   std::string title_;
   std::string captionLine_;
   int progressValue_ = 0;
-  bool progressBarVisible_ = true;
+  bool progressBarVisible_ = false;
   bool cancelButtonVisible_ = false;
 
   std::unique_ptr<CommandSocket> commands_;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <stdexcept>
 
+#include "data/database.h"
 #include "entry/component.h"
 #include "entry/job_registry.h"
 #include "entry/launch_record.h"
+#include "support/component_fixture.h"
 #include "support/scripted_ui.h"
 
 namespace vantprint {
@@ -59,6 +63,25 @@ TEST_F(LaunchTest, ACodeHasOneJob) {
                std::logic_error);
   EXPECT_THROW(c.jobs.Register(10, [](Component&, const LaunchArguments&) { return false; }),
                std::logic_error);
+}
+
+}  // namespace
+}  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+TEST(LaunchedJob, ReadsInsideOneTransaction) {
+  testing::ComponentFixture f;
+  Component& c = f.component();
+  bool insideTransaction = false;
+  c.jobs.Register(42, [&](Component& c, const LaunchArguments&) {
+    insideTransaction = sqlite3_get_autocommit(c.prjDatabase->Handle()) == 0;
+    return true;
+  });
+  EXPECT_TRUE(LaunchJob(c, 42));
+  EXPECT_TRUE(insideTransaction);
+  EXPECT_NE(sqlite3_get_autocommit(c.prjDatabase->Handle()), 0);  // and it ends with the job
 }
 
 }  // namespace
