@@ -3,16 +3,26 @@
 // answers on the console, tests answer from a script.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vantprint {
-
-class OutputDevice;
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 enum class Pointer { Default, Hourglass };
+
+// What a device's print set-up shows and lets the user change. Margins are twips; paper size by its
+// customary code (1 letter, 5 legal, 9 A4); orientation 0 portrait, 1 landscape.
+struct PrintSetupRequest {
+  std::int32_t marginTop = 0;
+  std::int32_t marginBottom = 0;
+  std::int32_t marginLeft = 0;
+  std::int32_t marginRight = 0;
+  int paperSize = 1;
+  int orientation = 0;
+};
 
 // A window the component shows modally: loaded, activated, and shown until it unloads itself or
 // its owner unloads it.
@@ -60,9 +70,11 @@ class Ui {
     return Message(text, title, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
   }
 
-  // The device's own print set-up; false when the user cancels. The set-up may change the device's
-  // margins. A Ui without a set-up of its own takes the device as it is.
-  virtual bool PrintSetup(OutputDevice&) { return true; }
+  virtual void SetPointer(Pointer) {}
+
+  // The print set-up of an output device: shows the request, lets the user change it, and returns
+  // false when the user cancels. The default accepts the set-up as it is.
+  virtual bool PrintSetup(PrintSetupRequest&) { return true; }
 
   // Shows a window modally and returns when it has unloaded. A window still loaded once the user
   // has nothing more to do with it (the console and the script have no user) is unloaded here.
@@ -75,8 +87,6 @@ class Ui {
   // The progress window came up or what it shows changed; and it went away.
   virtual void ProgressChanged(ProgressView&) {}
   virtual void ProgressClosed(ProgressView&) {}
-
-  virtual void SetPointer(Pointer) {}
 
   // Lets pending user events through while a job works.
   virtual void Yield() {}

@@ -64,10 +64,6 @@ MessageAnswer ConsoleUi::Message(const std::string& text, const std::string& tit
   return MessageAnswer::Ok;
 }
 
-bool ConsoleUi::PrintSetup(OutputDevice&) {
-  return true;
-}
-
 void ConsoleUi::ProgressChanged(ProgressView& view) {
   if (!terminal_) return;
   std::string line = BarLine(view);

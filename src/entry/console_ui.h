@@ -1,5 +1,6 @@
 // The Ui of the command-line tool and of hosts without windows: messages go to standard error as
-// "TITLE: TEXT" (or the text alone), questions take a fixed answer, the device is taken as set up.
+// "TITLE: TEXT" (or the text alone), questions take a fixed answer, the print set-up is taken as
+// it is.
 // While a job runs the progress window shows on standard error as a bar with its caption line,
 // when standard error is a terminal; otherwise it shows nothing.
 #pragma once
@@ -17,7 +18,6 @@ class ConsoleUi : public Ui {
 
   MessageAnswer Message(const std::string& text, const std::string& title, MessageIcon icon,
                         MessageButtons buttons) override;
-  bool PrintSetup(OutputDevice& device) override;
   void ProgressChanged(ProgressView& view) override;
   void ProgressClosed(ProgressView& view) override;
 

@@ -2,20 +2,10 @@
 // are the formats; index 0 is unused.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace vantprint {
 
-inline constexpr std::array<std::string_view, 8> kDefaultDateFormats = {
-    "",                   // unused
-    "mmmm d, yyyy",       // 1 long date
-    "ddd mmm d, yyyy",    // 2 short day and date
-    "dddd mmmm d, yyyy",  // 3 full day and date
-    "m-d-yyyy",           // 4 dash date
-    "mm/dd/yy",           // 5 slash date
-    "ddd m-d-yy",         // 6 shooting schedule and production board
-    "mm/dd",              // 7 month and day
-};
+inline constexpr const char* kDefaultDateFormats[8] = {
+    "",         "mmmm d, yyyy", "ddd mmm d, yyyy", "dddd mmmm d, yyyy",
+    "m-d-yyyy", "mm/dd/yy",     "ddd m-d-yy",      "mm/dd"};
 
 }  // namespace vantprint

@@ -23,9 +23,10 @@ struct ProgressSnapshot {
 
 class ScriptedUi : public RecordingUi {
  public:
-  // Answers to the print set-up, in order; true (confirmed) when none is left.
+  // Answers to the print set-up, in order; true (confirmed) when none is left. Every request shown
+  // is kept.
   std::deque<bool> printSetupAnswers;
-  int printSetups = 0;
+  std::vector<PrintSetupRequest> printSetups;
 
   // Press "&Cancel" the first time the bar shows this value or more.
   std::optional<int> cancelAtProgress;
@@ -40,8 +41,8 @@ class ScriptedUi : public RecordingUi {
   std::function<void(ModalWindow&)> whileModal;
   int modalShows = 0;
 
-  bool PrintSetup(OutputDevice&) override {
-    ++printSetups;
+  bool PrintSetup(PrintSetupRequest& request) override {
+    printSetups.push_back(request);
     if (printSetupAnswers.empty()) return true;
     bool answer = printSetupAnswers.front();
     printSetupAnswers.pop_front();
