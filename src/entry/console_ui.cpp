@@ -32,7 +32,8 @@ std::string BarLine(const ProgressView& view) {
 
 }  // namespace
 
-ConsoleUi::ConsoleUi(bool answerYes) : answerYes_(answerYes), terminal_(isatty(2) == 1) {}
+ConsoleUi::ConsoleUi(bool answerYes) : ConsoleUi(answerYes, isatty(2) == 1) {}
+ConsoleUi::ConsoleUi(bool answerYes, bool terminal) : answerYes_(answerYes), terminal_(terminal) {}
 
 void ConsoleUi::ClearBar() {
   if (!barShown_) return;

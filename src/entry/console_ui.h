@@ -14,6 +14,8 @@ namespace vantprint {
 class ConsoleUi : public Ui {
  public:
   explicit ConsoleUi(bool answerYes = false);
+  // With terminal given instead of asked of standard error.
+  ConsoleUi(bool answerYes, bool terminal);
   void SetAnswer(bool yes) { answerYes_ = yes; }
 
   MessageAnswer Message(const std::string& text, const std::string& title, MessageIcon icon,
