@@ -7,10 +7,10 @@
 
 namespace vantprint {
 
-StripColorTable CustomaryStripColors() {
+StripColors CustomaryStripColors() {
   using namespace strip_color;
   const std::int32_t black = RgbColor(0, 0, 0), white = RgbColor(255, 255, 255);
-  StripColorTable table{};
+  StripColors table{};
   table[kSeparatorText] = white;
   table[kSeparatorFill] = black;
   table[kOtherSeparatorText] = white;
@@ -34,8 +34,8 @@ class ProjectDataElements : public DataElementsCompanion {
  public:
   void SetPointers(Component& c) override { c_ = &c; }
 
-  void FillStripColorTable(StripColorTable& table) override {
-    const StripColorTable customary = CustomaryStripColors();
+  void FillStripColorTable(StripColors& table) override {
+    const StripColors customary = CustomaryStripColors();
     for (int entry = 11; entry <= 26; ++entry) table[entry] = customary[entry];
     Recordset rs = ROsqlString(*c_, std::string("SELECT XREFNUM, DATA1 FROM DATA WHERE KEY = ") +
                                         SqlQuote(kStripColorKey) + " ORDER BY SEQ_NUM");

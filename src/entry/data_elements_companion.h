@@ -25,7 +25,8 @@ inline constexpr int kOtherSeparatorText = 16, kOtherSeparatorFill = 25;
 inline constexpr int kOtherStripText = 17, kOtherStripFill = 26;
 }  // namespace strip_color
 
-using StripColorTable = std::array<std::int32_t, 27>;
+// The strip colour table: entries 11 to 26 are used.
+using StripColors = std::array<std::int32_t, 27>;
 
 inline constexpr std::int32_t RgbColor(int red, int green, int blue) {
   return red + green * 256 + blue * 65536;
@@ -33,12 +34,12 @@ inline constexpr std::int32_t RgbColor(int red, int green, int blue) {
 
 // The customary strip colours: interior day white, exterior day yellow, interior night blue,
 // exterior night green, separators black with white text, anything else red.
-StripColorTable CustomaryStripColors();
+StripColors CustomaryStripColors();
 
 class DataElementsCompanion : public Companion {
  public:
   // Fills entries 11 to 26; the others are left as they are.
-  virtual void FillStripColorTable(StripColorTable& table) = 0;
+  virtual void FillStripColorTable(StripColors& table) = 0;
 };
 
 std::unique_ptr<DataElementsCompanion> CreateDataElementsCompanion(Component& c);

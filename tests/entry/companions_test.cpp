@@ -15,7 +15,7 @@ TEST(StripColorTable, TakesTheCustomaryColoursWithoutProjectSettings) {
   Component& c = f.component();
   c.StripColorTable.fill(-7);
   LoadStripColorTable(c);
-  const StripColorTable& t = c.StripColorTable;
+  const StripColors& t = c.StripColorTable;
   EXPECT_EQ(t[kInteriorDayFill], RgbColor(255, 255, 255));
   EXPECT_EQ(t[kExteriorDayFill], RgbColor(255, 255, 0));
   EXPECT_EQ(t[kInteriorNightFill], RgbColor(0, 255, 255));
