@@ -58,5 +58,6 @@ using ExitCode = int;
 void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddLaunchCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

@@ -6,7 +6,6 @@
 #include "entry/component.h"
 #include "entry/crew_directory.h"
 #include "entry/data_elements_companion.h"
-#include "entry/date_format_defaults.h"
 #include "entry/dialog_companion.h"
 #include "entry/job_registry.h"
 #include "entry/launch_record.h"

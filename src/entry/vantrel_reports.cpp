@@ -1,17 +1,16 @@
 #include <stdexcept>
 
 #include "data/database.h"
-#include "data/query_helpers.h"
 #include "data/recordset.h"
 #include "data/settings_store.h"
 #include "entry/component.h"
 #include "entry/data_elements_companion.h"
-#include "entry/date_format_defaults.h"
 #include "entry/job_registry.h"
 #include "entry/launch_record.h"
 #include "entry/nothing_to_print.h"
 #include "entry/number_text.h"
 #include "entry/report_viewer.h"
+#include "output/date_formats.h"
 #include "vantprint/vantprint.h"
 
 namespace vantprint {
@@ -23,33 +22,6 @@ void RequireProject(const Component& c, const char* member) {
   if (!c.prjDatabase) {
     throw std::logic_error(std::string(member) + " needs the project: call SetPointers first");
   }
-}
-
-Recordset SettingsRow(Component& c, int number) {
-  return ROsqlString(
-      c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("SYSDATA" + std::to_string(number)));
-}
-
-// Empties the seven date formats, reads 1 to 6 from the SYSDATA75 row (DATA1, DATA2, DATA3, DATA4,
-// SUBKEY, SUBKEYUPLO) and 7 from the SYSDATA76 row (DATA1); a format still empty takes its
-// default.
-void LoadProjectDateFormats(Component& c) {
-  for (std::string& format : c.DateFormats) format.clear();
-
-  Recordset rs = SettingsRow(c, 75);
-  if (!rs.IsEOF()) {
-    const char* fields[] = {"DATA1", "DATA2", "DATA3", "DATA4", "SUBKEY", "SUBKEYUPLO"};
-    for (int i = 1; i <= 6; ++i) c.DateFormats[i] = FieldText(rs, fields[i - 1]);
-  }
-  CloseRecordset(rs);
-  for (int i = 1; i <= 6; ++i) {
-    if (c.DateFormats[i].empty()) c.DateFormats[i] = kDefaultDateFormats[i];
-  }
-
-  rs = SettingsRow(c, 76);
-  if (!rs.IsEOF()) c.DateFormats[7] = FieldText(rs, "DATA1");
-  CloseRecordset(rs);
-  if (c.DateFormats[7].empty()) c.DateFormats[7] = kDefaultDateFormats[7];
 }
 
 std::int32_t ReadMargin(Component& c, const char* name) {
@@ -131,7 +103,7 @@ void cVantrelReports::SetPointers(Host& appMainWindow, std::shared_ptr<Database>
   c.printMargins.left = ReadMargin(c, "PrintMarginLeft");
   c.printMargins.right = ReadMargin(c, "PrintMarginRight");
 
-  LoadProjectDateFormats(c);
+  LoadDateFormats(c);
 }
 
 void cVantrelReports::SetPointersFromFile(Host& appMainWindow, const std::string& projectPath,
