@@ -9,22 +9,22 @@ namespace vantprint {
 
 StripColors CustomaryStripColors() {
   using namespace strip_color;
-  const std::int32_t black = RgbColor(0, 0, 0), white = RgbColor(255, 255, 255);
+  const std::int32_t black = Rgb(0, 0, 0), white = Rgb(255, 255, 255);
   StripColors table{};
   table[kSeparatorText] = white;
   table[kSeparatorFill] = black;
   table[kOtherSeparatorText] = white;
   table[kOtherSeparatorFill] = black;
   table[kExteriorDayText] = black;
-  table[kExteriorDayFill] = RgbColor(255, 255, 0);
+  table[kExteriorDayFill] = Rgb(255, 255, 0);
   table[kExteriorNightText] = black;
-  table[kExteriorNightFill] = RgbColor(0, 255, 0);
+  table[kExteriorNightFill] = Rgb(0, 255, 0);
   table[kInteriorDayText] = black;
   table[kInteriorDayFill] = white;
   table[kInteriorNightText] = black;
-  table[kInteriorNightFill] = RgbColor(0, 255, 255);
+  table[kInteriorNightFill] = Rgb(0, 255, 255);
   table[kOtherStripText] = black;
-  table[kOtherStripFill] = RgbColor(255, 0, 0);
+  table[kOtherStripFill] = Rgb(255, 0, 0);
   return table;
 }
 

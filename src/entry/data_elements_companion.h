@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "entry/companion.h"
+#include "output/display_list.h"
 
 namespace vantprint {
 
 // The project's own strip colours: DATA rows with this key, XREFNUM the entry number (11 to 26),
-// DATA1 the colour as an RGB integer (red + green x 256 + blue x 65536).
+// DATA1 the colour as an RGB integer (red + green x 256 + blue x 65536, as Rgb() makes it).
 inline constexpr const char* kStripColorKey = "[*STRIPCOLOR*]";
 
 // The entries of the strip colour table: text colours 11 to 17, fill colours 20 to 26.
@@ -27,10 +28,6 @@ inline constexpr int kOtherStripText = 17, kOtherStripFill = 26;
 
 // The strip colour table: entries 11 to 26 are used.
 using StripColors = std::array<std::int32_t, 27>;
-
-inline constexpr std::int32_t RgbColor(int red, int green, int blue) {
-  return red + green * 256 + blue * 65536;
-}
 
 // The customary strip colours: interior day white, exterior day yellow, interior night blue,
 // exterior night green, separators black with white text, anything else red.

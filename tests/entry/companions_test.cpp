@@ -16,12 +16,12 @@ TEST(StripColorTable, TakesTheCustomaryColoursWithoutProjectSettings) {
   c.StripColorTable.fill(-7);
   LoadStripColorTable(c);
   const StripColors& t = c.StripColorTable;
-  EXPECT_EQ(t[kInteriorDayFill], RgbColor(255, 255, 255));
-  EXPECT_EQ(t[kExteriorDayFill], RgbColor(255, 255, 0));
-  EXPECT_EQ(t[kInteriorNightFill], RgbColor(0, 255, 255));
-  EXPECT_EQ(t[kExteriorNightFill], RgbColor(0, 255, 0));
+  EXPECT_EQ(t[kInteriorDayFill], Rgb(255, 255, 255));
+  EXPECT_EQ(t[kExteriorDayFill], Rgb(255, 255, 0));
+  EXPECT_EQ(t[kInteriorNightFill], Rgb(0, 255, 255));
+  EXPECT_EQ(t[kExteriorNightFill], Rgb(0, 255, 0));
   EXPECT_EQ(t[kSeparatorFill], 0);
-  EXPECT_EQ(t[kSeparatorText], RgbColor(255, 255, 255));
+  EXPECT_EQ(t[kSeparatorText], Rgb(255, 255, 255));
   EXPECT_EQ(t[kExteriorDayText], 0);
   EXPECT_EQ(t[10], -7);  // outside 11 to 26 nothing changes
 }
@@ -33,8 +33,8 @@ TEST(StripColorTable, TakesTheProjectsOwnColours) {
   )");
   Component& c = f.component();
   LoadStripColorTable(c);
-  EXPECT_EQ(c.StripColorTable[kExteriorDayFill], RgbColor(0, 255, 0));
-  EXPECT_EQ(c.StripColorTable[kInteriorNightFill], RgbColor(0, 255, 255));  // empty: customary
+  EXPECT_EQ(c.StripColorTable[kExteriorDayFill], Rgb(0, 255, 0));
+  EXPECT_EQ(c.StripColorTable[kInteriorNightFill], Rgb(0, 255, 255));  // empty: customary
 }
 
 TEST(DialogCompanion, LeavesTheScriptLinesPerPageAtIndexSix) {
