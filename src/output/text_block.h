@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry/nothing_to_print.h"
 #include "output/output_device.h"
 #include "vantprint/ui.h"
 
@@ -14,7 +15,7 @@ struct Component;
 
 // Inside block text, this character forces a line break. It is the byte 0xFF, which never occurs
 // in UTF-8 text, so no letter of a user's text can be taken for it. (What value resolvers return
-// for "nothing to print" is kNothingToPrint of entry/nothing_to_print.h.)
+// for "nothing to print" is kNothingToPrint, included here from entry/nothing_to_print.h.)
 inline constexpr char kBlockBreakMark = '\xFF';
 
 inline constexpr const char* kBlockWidthMissing =
