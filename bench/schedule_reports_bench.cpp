@@ -1,0 +1,118 @@
+// The schedule reports on large boards, through the dialog and the job launcher as a user runs
+// them: the shooting schedule of all days with the breakdown elements, and the scene list with
+// the elements, laid out on a page recorder (rendering to PDF is not included). Boards of 600,
+// 1,200 and 2,400 scene strips over 60, 120 and 240 days show how the cost grows.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dialog/dialog.h"
+#include "dialog/print_procedures.h"
+#include "entry/component.h"
+#include "entry/job_registry.h"
+#include "large_board.h"
+#include "output/page_recorder.h"
+#include "vantprint/vantprint.h"
+
+namespace {
+
+using namespace vantprint;
+
+class QuietUi : public Ui {
+ public:
+  MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
+                        MessageButtons) override {
+    return MessageAnswer::Ok;
+  }
+};
+
+class BenchHost : public Host {
+ public:
+  std::string GetUserPath() override { return "/tmp/"; }
+  void SetDirtyFlag(const std::string&) override {}
+};
+
+// The board of a size, written once per process.
+const std::string& BoardFile(int scenes) {
+  static std::map<int, std::string> files;
+  auto found = files.find(scenes);
+  if (found != files.end()) return found->second;
+  std::string path = "/tmp/vantprint-bench-board-" + std::to_string(scenes) + ".db";
+  bench::WriteLargeBoard(path, scenes, scenes / 10);
+  return files.emplace(scenes, path).first->second;
+}
+
+// A component over the board with the report dialog loaded and the report chosen.
+struct Session {
+  explicit Session(int scenes, const std::string& report)
+      : reports(ui, "/tmp/vantprint-bench-settings.db") {
+    reports.SetPointersFromFile(host, BoardFile(scenes), "/tmp/", "/tmp/", "/tmp/", "SQLite", 0);
+    Component& c = reports.component();
+    c.LinesPerPage = 56;
+    dialog = &dialog::PrintDialogInstance(c);
+    dialog->SelectReport(report);
+  }
+  // Runs the launch code on a fresh recorder; the number of pages.
+  int Run(std::int16_t code) {
+    Component& c = reports.component();
+    PageRecorder device(DeviceKind::Preview, &ui);
+    c.outputDevice = &device;
+    RunLaunchProcedure(c, code, "", "", "", "");
+    c.outputDevice = nullptr;
+    return device.document().PageCount();
+  }
+  QuietUi ui;
+  BenchHost host;
+  cVantrelReports reports;
+  dialog::PrintingDialog* dialog = nullptr;
+};
+
+void ShootingScheduleAllDaysWithElements(benchmark::State& state) {
+  Session session(static_cast<int>(state.range(0)), "Shooting Schedule");
+  session.dialog->Combo11.SetListIndex(0);  // <All Days>
+  session.dialog->Check8.SetValue(1);       // Elements
+  int pages = 0;
+  for (auto _ : state) pages = session.Run(launch_code::kShootingSchedule);
+  state.counters["pages"] = pages;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ShootingScheduleAllDaysWithElements)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(2400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void SceneListWithElements(benchmark::State& state) {
+  Session session(static_cast<int>(state.range(0)), "Scene List");
+  session.dialog->Check17.SetValue(1);  // Elements
+  int pages = 0;
+  for (auto _ : state) pages = session.Run(launch_code::kSceneList);
+  state.counters["pages"] = pages;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SceneListWithElements)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(2400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void OneLineScheduleAllDays(benchmark::State& state) {
+  Session session(static_cast<int>(state.range(0)), "One-Line Schedule");
+  session.dialog->Combo3.SetListIndex(0);  // <All Days>
+  int pages = 0;
+  for (auto _ : state) pages = session.Run(launch_code::kOneLineSchedule);
+  state.counters["pages"] = pages;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(OneLineScheduleAllDays)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(2400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace

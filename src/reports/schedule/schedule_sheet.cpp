@@ -1,0 +1,131 @@
+#include "reports/schedule/schedule_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/page_frame.h"
+
+namespace vantprint {
+
+namespace {
+
+constexpr const char* kEllipsis = "...";
+
+// The length of the text less its last UTF-8 character.
+std::size_t WithoutLastCharacter(const std::string& text, std::size_t length) {
+  if (length == 0) return 0;
+  --length;
+  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  return length;
+}
+
+}  // namespace
+
+SheetArea SheetAreaOf(const PrintMargins& margins, const OutputDevice& device) {
+  auto margin = [](std::int32_t m) { return std::max<double>(m, kLeastPrintMargin); };
+  SheetArea area;
+  area.left = margin(margins.left);
+  area.top = margin(margins.top);
+  area.right = device.PageWidth() - margin(margins.right);
+  // The page footer sits just above the bottom margin (PrintFooter); the body stays above it.
+  area.bottom = device.PageHeight() - margin(margins.bottom);
+  return area;
+}
+
+ScheduleSheet::ScheduleSheet(Component& c, OutputDevice& device, std::string title)
+    : c_(c),
+      device_(device),
+      title_(std::move(title)),
+      area_(SheetAreaOf(c.printMargins, device)) {}
+
+void ScheduleSheet::PrintPageHeader() {
+  SetDeviceFont(device_, "Arial", 10, page_ == 1);
+  MoveTo(device_, area_.left, area_.top);
+  device_.Text(title_);
+  RightAligned("Page " + std::to_string(page_));
+  device_.SetTextAlign(0);
+  AdvanceLine(device_, area_.left);
+}
+
+bool ScheduleSheet::LessThanSeventhLeft() const {
+  const auto pageHeight = static_cast<long>(device_.PageHeight());
+  return device_.CurrentY() + static_cast<double>(pageHeight / 7) >= area_.bottom;
+}
+
+void ScheduleSheet::BreakPage(const std::string& continued, bool withFooter) {
+  if (!continued.empty()) {
+    SetDeviceFont(device_, "Arial", 10, false, true);
+    NextLine();
+    RightAligned(continued);
+    device_.SetFontItalic(false);
+  }
+  if (withFooter) PrintFooter(c_);
+  device_.NewPage();
+  ++page_;
+  PrintPageHeader();
+}
+
+void ScheduleSheet::TextAt(double offset, double y, const std::string& text) {
+  MoveTo(device_, X(offset), y);
+  device_.Text(text);
+}
+
+void ScheduleSheet::RightAligned(const std::string& text) {
+  const double y = device_.CurrentY();
+  PrintRightAligned(device_, area_.left, area_.right, y, text);
+  device_.SetTextAlign(0);
+  device_.SetCurrentY(y);
+}
+
+void ScheduleSheet::Centered(double from, double y, const std::string& text) {
+  PrintCentered(device_, X(from), area_.right, y, text);
+}
+
+void ScheduleSheet::NextLine() {
+  AdvanceLine(device_, area_.left);
+}
+
+std::string FitToWidth(OutputDevice& device, const std::string& text, double width) {
+  if (text.empty() || device.TextWidth(text) <= width) return text;
+  // The longest leading part that fits with the ellipsis, found by halving; then back to a word.
+  std::size_t fits = 0, tooLong = text.size();
+  while (tooLong - fits > 1) {
+    std::size_t middle = (fits + tooLong) / 2;
+    while (middle > fits && (static_cast<unsigned char>(text[middle]) & 0xC0) == 0x80) --middle;
+    if (middle == fits) break;
+    if (device.TextWidth(text.substr(0, middle) + kEllipsis) <= width) {
+      fits = middle;
+    } else {
+      tooLong = middle;
+    }
+  }
+  std::size_t cut = fits;
+  const std::size_t blank = text.rfind(' ', cut);
+  if (blank != std::string::npos && blank > fits / 2) cut = blank;
+  while (cut > 0 && (text[cut - 1] == ' ' || text[cut - 1] == ',' || text[cut - 1] == '-')) {
+    cut = WithoutLastCharacter(text, cut);
+  }
+  return text.substr(0, cut) + kEllipsis;
+}
+
+std::string PageLengthWithUnit(const std::string& pageText) {
+  if (pageText.empty()) return "";
+  if (pageText == "1") return pageText + " pg.";
+  if (pageText.find('-') != std::string::npos) return pageText + " pgs.";
+  return pageText + " pg.";
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string ClosingCaption(const std::string& caption) {
+  std::string trimmed = TrimBlanks(caption);
+  const auto colon = trimmed.find(':');
+  if (colon != std::string::npos) trimmed.erase(colon + 1);
+  return trimmed;
+}
+
+}  // namespace vantprint

@@ -1,0 +1,89 @@
+// The sheet the schedule reports draw on: the area of the paper they lay out in, the page header
+// with its page number, the page break when less than a seventh of the page is left, and the text
+// placements they share (flush right, centred, cut to a width). Positions are twips; report code
+// gives x as an offset from the left edge of the area (0, 1500, 1881...), as the layouts are
+// drawn.
+#pragma once
+
+#include <string>
+
+#include "entry/component.h"
+#include "output/output_device.h"
+
+namespace vantprint {
+
+// Nothing is placed nearer the paper's edge than this (a printer cannot print there), whatever
+// margins were confirmed.
+inline constexpr double kLeastPrintMargin = 720;
+inline constexpr double kOneInch = 1440;
+
+// The area of the page a schedule report lays out in: the paper less the confirmed print margins.
+struct SheetArea {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double Width() const { return right - left; }
+};
+SheetArea SheetAreaOf(const PrintMargins& margins, const OutputDevice& device);
+
+class ScheduleSheet {
+ public:
+  // title: the page header's text ("One-Line Schedule "), before "Page n" at the right.
+  ScheduleSheet(Component& c, OutputDevice& device, std::string title);
+
+  Component& component() { return c_; }
+  OutputDevice& device() { return device_; }
+  const SheetArea& area() const { return area_; }
+  int page() const { return page_; }
+
+  // x of an offset from the area's left edge; the area's width ("the page width" of a layout).
+  double X(double offset) const { return area_.left + offset; }
+  double Width() const { return area_.Width(); }
+
+  // The page header at the top of the area: the title in Arial 10 (bold on page 1 only) at the
+  // left, "Page " and the number flush right; the pen moves to the left edge one line below.
+  void PrintPageHeader();
+
+  // True when less than a seventh of the page height is left below the pen.
+  bool LessThanSeventhLeft() const;
+  // The lowest line a block (element lists, planned shots, pictures) may reach: one inch above
+  // the bottom of the area.
+  double BlockLimit() const { return area_.bottom - kOneInch; }
+
+  // Ends the page and starts the next with its header. continued, when not empty, is written flush
+  // right in italics on the line below the pen first; withFooter prints the page footer.
+  void BreakPage(const std::string& continued, bool withFooter);
+
+  // Text at (offset, y), one line.
+  void TextAt(double offset, double y, const std::string& text);
+  // Text flush right against the area's right edge on the pen's line.
+  void RightAligned(const std::string& text);
+  // Text centred between offset `from` and the area's right edge, on line y.
+  void Centered(double from, double y, const std::string& text);
+  // Moves the pen to the area's left edge, one line (of the current font) lower.
+  void NextLine();
+  // A paragraph break: one line of the current font lower, at the left edge.
+  void ParagraphBreak() { NextLine(); }
+
+ private:
+  Component& c_;
+  OutputDevice& device_;
+  std::string title_;
+  SheetArea area_;
+  int page_ = 1;
+};
+
+// The text shortened (at a word when it can, with "..." after it) so that it fits in width twips
+// in the device's current font; the text itself when it fits.
+std::string FitToWidth(OutputDevice& device, const std::string& text, double width);
+
+// The page length with its unit as the schedules print it: " pgs." after a length of whole pages
+// and eighths ("1-2/8 pgs."), " pg." after any other ("1 pg.", "3/8 pg.", "2 pg."); "" for an
+// empty length.
+std::string PageLengthWithUnit(const std::string& pageText);
+
+// The caption of an item as the closing line names it: trimmed, and cut after its first ":".
+std::string ClosingCaption(const std::string& caption);
+
+// The text without blanks at either end.
+std::string TrimBlanks(const std::string& text);
+
+}  // namespace vantprint

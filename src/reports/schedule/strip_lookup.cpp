@@ -1,0 +1,44 @@
+#include "reports/schedule/strip_lookup.h"
+
+#include "entry/component.h"
+#include "entry/number_text.h"
+#include "schedule/schedule.h"
+
+namespace vantprint {
+
+namespace {
+
+// Schedules print the short form of the screen time ("1:30").
+constexpr bool kShortTime = true;
+
+PrintedLength Printed(const StripLength& length) {
+  PrintedLength printed{length.pages, length.time};
+  if (printed.pages == "?") printed.pages.clear();
+  return printed;
+}
+
+}  // namespace
+
+StripFinder::StripFinder(Component& c) : table_(c.prjDatabase->OpenTable("SCD")) {
+  table_.SetIndex("SCD6");
+}
+
+const Recordset* StripFinder::Find(std::int32_t stripId) {
+  table_.Seek("=", {Value(static_cast<std::int64_t>(stripId))});
+  return table_.NoMatch() ? nullptr : &table_;
+}
+
+const Recordset* StripFinder::Find(const std::string& stripIdText) {
+  if (stripIdText.find_first_of("0123456789") == std::string::npos) return nullptr;
+  return Find(TextToInt32(stripIdText));
+}
+
+PrintedLength BoardLengthOf(Component& c, const Recordset& strip) {
+  return Printed(BoardStripLength(c, strip, kShortTime, c.LinesPerPage));
+}
+
+PrintedLength OwnLengthOf(Component& c, const Recordset& strip) {
+  return Printed(StripLengthTexts(strip, kShortTime, c.LinesPerPage));
+}
+
+}  // namespace vantprint

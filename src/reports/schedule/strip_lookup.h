@@ -1,0 +1,36 @@
+// Finding a strip of the item in the strip table (index SCD6) and working out its length.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/recordset.h"
+
+namespace vantprint {
+
+struct Component;
+
+// The strip table of one run, open on index SCD6 (set once: the table sorts by it then).
+class StripFinder {
+ public:
+  explicit StripFinder(Component& c);
+  // The table positioned on the strip; null when there is no such strip (or the text is not a
+  // number).
+  const Recordset* Find(std::int32_t stripId);
+  const Recordset* Find(const std::string& stripIdText);
+
+ private:
+  Recordset table_;
+};
+
+// The page and (short) time texts of a strip on the board: for the head of a combined strip, of
+// all its parts. A page text of "?" is taken as empty.
+struct PrintedLength {
+  std::string pages;
+  std::string time;
+};
+PrintedLength BoardLengthOf(Component& c, const Recordset& strip);
+// The strip's own length, parts of a combined strip each on their own (the scene list).
+PrintedLength OwnLengthOf(Component& c, const Recordset& strip);
+
+}  // namespace vantprint
