@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/dates.h"
 #include "output/page_frame.h"
+#include "output/value_format.h"
 
 namespace vantprint {
 
 namespace {
 
 constexpr const char* kEllipsis = "...";
+constexpr double kFooterGap = 30;
+// Air between the page header and what follows it.
+constexpr double kHeaderGap = 120;
 
 // The length of the text less its last UTF-8 character.
 std::size_t WithoutLastCharacter(const std::string& text, std::size_t length) {
@@ -45,6 +50,7 @@ void ScheduleSheet::PrintPageHeader() {
   RightAligned("Page " + std::to_string(page_));
   device_.SetTextAlign(0);
   AdvanceLine(device_, area_.left);
+  device_.SetCurrentY(device_.CurrentY() + kHeaderGap);
 }
 
 bool ScheduleSheet::LessThanSeventhLeft() const {
@@ -59,10 +65,20 @@ void ScheduleSheet::BreakPage(const std::string& continued, bool withFooter) {
     RightAligned(continued);
     device_.SetFontItalic(false);
   }
-  if (withFooter) PrintFooter(c_);
+  if (withFooter) PrintFooter();
   device_.NewPage();
   ++page_;
   PrintPageHeader();
+}
+
+void ScheduleSheet::PrintFooter() {
+  SystemClock system;
+  const Clock& clock = c_.clock ? *c_.clock : system;
+  SetDeviceFont(device_, "Arial", 7, false, true);
+  const double y = area_.bottom - device_.TextHeight("X") - kFooterGap;
+  MoveTo(device_, area_.left, y);
+  device_.Text(kBannerLine);
+  RightAligned(FormatDate(SerialOf(clock.Now()), "General Date"));
 }
 
 void ScheduleSheet::TextAt(double offset, double y, const std::string& text) {

@@ -48,6 +48,10 @@ class ScheduleSheet {
   // the bottom of the area.
   double BlockLimit() const { return area_.bottom - kOneInch; }
 
+  // The page footer (the banner line and the date and time of the clock, Arial 7 italic) at the
+  // foot of the area, between its edges: where a printer can print it whatever the margins.
+  void PrintFooter();
+
   // Ends the page and starts the next with its header. continued, when not empty, is written flush
   // right in italics on the line below the pen first; withFooter prints the page footer.
   void BreakPage(const std::string& continued, bool withFooter);

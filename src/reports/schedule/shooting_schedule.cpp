@@ -15,10 +15,6 @@ namespace vantprint {
 
 namespace {
 
-// Air between two strip blocks, and the hairline between them.
-constexpr double kStripGap = 90;
-constexpr RgbColor kDividerColor = Rgb(160, 160, 160);
-
 std::string Capitals(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return text;
@@ -91,14 +87,7 @@ bool ShootingSchedule::PrintItem(const ScheduleItem& item) {
       if (options_.block.storyDay) text.storyDay = TrimBlanks(FieldText(*strip, "STORYDAY"));
       text.stripId = TextToInt32(row.stripId);
     }
-    if (!first) {
-      const double y = d.CurrentY() + kStripGap / 2;
-      d.SetPenColor(kDividerColor);
-      d.DrawLine(sheet.X(0), y, sheet.area().right, y);
-      d.SetPenColor(kBlack);
-      d.SetCurrentY(d.CurrentY() + kStripGap);
-    }
-    block.Print(text);
+    block.Print(text, !first);
     first = false;
     if (sheet.LessThanSeventhLeft()) breakPage();
   }

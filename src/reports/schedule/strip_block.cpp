@@ -16,8 +16,14 @@ constexpr const char* kMore = "(more...)";
 constexpr double kPictureWidth = 1800;
 constexpr double kPictureHeight = 1350;
 constexpr double kPictureGap = 144;
-// A little air between the parts of a block.
+// A little air between the parts of a block, and between two rows of element columns.
 constexpr double kBlockGap = 60;
+constexpr double kRowGap = 100;
+// The hairline between two blocks and the air around it.
+constexpr double kDividerGap = 90;
+constexpr RgbColor kDividerColor = Rgb(160, 160, 160);
+// The element lines kept on the page with the strip's lines.
+constexpr int kLeadElementLines = 4;
 
 }  // namespace
 
@@ -31,10 +37,44 @@ std::string StripBlockPrinter::LocationText(std::int32_t locationId, std::int32_
                                : details_.LocationName(locationId, subLocationId);
 }
 
-void StripBlockPrinter::Print(const StripBlockText& strip) {
+double StripBlockPrinter::LeadHeight(const StripBlockText& strip) {
+  OutputDevice& d = sheet_.device();
+  SetDeviceFont(d, "Arial", 10);
+  double height = 2 * LineHeight(d);
+  if (strip.stripId == 0) return height;
+  SetDeviceFont(d, "Arial", kElementFontSize);
+  if (!strip.storyDay.empty()) height += LineHeight(d);
+  if (options_.elements) height += kLeadElementLines * LineHeight(d) + kBlockGap;
+  SetDeviceFont(d, "Arial", 10);
+  return height;
+}
+
+void StripBlockPrinter::BreakInsideBlock(double usedTo) {
+  OutputDevice& d = sheet_.device();
+  const FontSpec font = d.Font();
+  d.SetCurrentY(usedTo);
+  breakPage_();
+  SetDeviceFont(d, "Arial", 8, false, true);
+  sheet_.TextAt(0, d.CurrentY(), scene_ + " (continued)");
+  sheet_.NextLine();
+  d.SetFont(font);
+}
+
+void StripBlockPrinter::Print(const StripBlockText& strip, bool divided) {
+  scene_ = strip.scene;
+  OutputDevice& d = sheet_.device();
+  const double gap = divided ? kDividerGap : 0;
+  if (d.CurrentY() + gap + LeadHeight(strip) > sheet_.BlockLimit()) {
+    breakPage_();
+  } else if (divided) {
+    const double y = d.CurrentY() + gap / 2;
+    d.SetPenColor(kDividerColor);
+    d.DrawLine(sheet_.X(0), y, sheet_.area().right, y);
+    d.SetPenColor(kBlack);
+    d.SetCurrentY(d.CurrentY() + gap);
+  }
   PrintLines(strip);
   if (strip.stripId == 0) return;
-  OutputDevice& d = sheet_.device();
   if (!strip.storyDay.empty()) {
     SetDeviceFont(d, "Arial", 8);
     sheet_.TextAt(kStripTextColumn, d.CurrentY(), "(Storyday: " + strip.storyDay + ")");
@@ -90,7 +130,7 @@ void StripBlockPrinter::PrintLines(const StripBlockText& strip) {
 bool StripBlockPrinter::BreakUnlessFits(double height) {
   OutputDevice& d = sheet_.device();
   if (d.CurrentY() + height <= sheet_.BlockLimit()) return false;
-  breakPage_();
+  BreakInsideBlock(d.CurrentY());
   return true;
 }
 
@@ -107,16 +147,17 @@ void StripBlockPrinter::PrintElements(std::int32_t stripId) {
 
   // A row of columns starts at rowTop; the next row starts below its longest list.
   d.SetCurrentY(d.CurrentY() + kBlockGap);
-  if (d.CurrentY() + 2 * line >= limit) breakPage_();
+  if (d.CurrentY() + 2 * line >= limit) BreakInsideBlock(d.CurrentY());
+  SetDeviceFont(d, "Arial", kElementFontSize);
   double rowTop = d.CurrentY();
   double rowBottom = rowTop;
   int column = 0;
   auto nextColumn = [&] {
     if (++column < columns) return;
     column = 0;
-    rowTop = rowBottom;
+    rowTop = rowBottom + kRowGap;
     if (rowTop + 2 * line >= limit) {
-      breakPage_();
+      BreakInsideBlock(rowBottom);
       SetDeviceFont(d, "Arial", kElementFontSize);
       rowTop = d.CurrentY();
     }
@@ -169,6 +210,7 @@ void StripBlockPrinter::PrintPlannedShots(std::int32_t stripId) {
     d.TextBox(shot, left, d.CurrentY(), width, height);
     MoveTo(d, sheet_.X(0), d.CurrentY() + height);
   }
+  d.SetCurrentY(d.CurrentY() + kBlockGap);
 }
 
 void StripBlockPrinter::PrintPictures(std::int32_t stripId) {

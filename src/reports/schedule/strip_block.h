@@ -49,8 +49,9 @@ class StripBlockPrinter {
   // The location text of a strip by the options: the crew directory's name or the city.
   std::string LocationText(std::int32_t locationId, std::int32_t subLocationId);
 
-  // Prints the block from the pen down; the pen ends at the left edge below it.
-  void Print(const StripBlockText& strip);
+  // Prints the block from the pen down; the pen ends at the left edge below it. divided: a
+  // hairline above the block separates it from the one before on the same page.
+  void Print(const StripBlockText& strip, bool divided = false);
 
  private:
   void PrintLines(const StripBlockText& strip);
@@ -59,11 +60,18 @@ class StripBlockPrinter {
   void PrintPictures(std::int32_t stripId);
   // Breaks the page when y + height would pass the block limit; true when it did.
   bool BreakUnlessFits(double height);
+  // A page break inside the block, below what was printed down to usedTo: the next page says
+  // whose block goes on.
+  void BreakInsideBlock(double usedTo);
+  // The height of the block's first part (its lines and the start of the element lists), kept on
+  // one page with the lines.
+  double LeadHeight(const StripBlockText& strip);
 
   ScheduleSheet& sheet_;
   StripDetails& details_;
   StripBlockOptions options_;
   std::function<void()> breakPage_;
+  std::string scene_;  // of the block being printed
 };
 
 }  // namespace vantprint

@@ -46,9 +46,7 @@ TitleFacts ReadTitleFacts(Component& c, CrewDirectory& crew) {
     days.MoveLast();
     facts.lastDate = DayDate(c, FieldText(days, "NAME"));
     std::string total = GetCallsheetVariable(c, "TOTDAYS", days.Field("SEQ_NUM").Number());
-    facts.shootingDays = total == kNothingToPrint ? "0" : TrimBlanks(total);
-  } else {
-    facts.shootingDays = "0";
+    if (total != kNothingToPrint) facts.shootingDays = TrimBlanks(total);
   }
   CloseRecordset(days);
   return facts;

@@ -19,9 +19,9 @@ struct TitleFacts {
   std::string productionNumber;
   // Producer, director, production manager, first assistant director.
   std::array<std::string, 4> crew;
-  std::string shootingDays;  // TOTDAYS of the shoot-day variables
-  bool hasDays = false;      // the board has day breaks
-  std::string firstDate;     // in date format 3, or "Date is TBD"
+  std::string shootingDays = "0";  // TOTDAYS of the shoot-day variables
+  bool hasDays = false;            // the board has day breaks
+  std::string firstDate;           // in date format 3, or "Date is TBD"
   std::string lastDate;
 };
 
