@@ -22,6 +22,8 @@ constexpr double kRowGap = 100;
 // The hairline between two blocks and the air around it.
 constexpr double kDividerGap = 90;
 constexpr RgbColor kDividerColor = Rgb(160, 160, 160);
+// A description is cut after this many lines.
+constexpr int kDescriptionLines = 6;
 // The element lines kept on the page with the strip's lines.
 constexpr int kLeadElementLines = 4;
 
@@ -119,9 +121,10 @@ void StripBlockPrinter::PrintLines(const StripBlockText& strip) {
   const double width = sheet_.Width() - kStripTextColumn - d.TextWidth(time + "    ");
   double height = LineHeight(d);
   if (!strip.description.empty()) {
-    d.TextBox(strip.description, sheet_.X(kStripTextColumn), lineY, width, 0, TextBoxMode::Measure);
-    height = std::max(height, d.TextHei());
-    d.TextBox(strip.description, sheet_.X(kStripTextColumn), lineY, width, height);
+    // Drawn in a box deep enough for any description; the box reports the height it took.
+    d.TextBox(strip.description, sheet_.X(kStripTextColumn), lineY, width,
+              kDescriptionLines * height);
+    height = std::max(height, std::min(d.TextHei(), kDescriptionLines * height));
   }
   d.SetFontItalic(false);
   MoveTo(d, sheet_.X(0), lineY + height);
