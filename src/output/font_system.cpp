@@ -158,6 +158,19 @@ TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
 WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double width,
                              HAlign align) {
   std::string valid = ValidUtf8(text);
+  if (width <= 0 && valid.find_first_of("\n\r") == std::string::npos) {
+    // One line that is not wrapped: its extents are those Measure keeps (and mostly has already).
+    WrappedText out;
+    WrappedLine w;
+    w.height = Measure(font, valid).height;
+    w.text = valid;
+    while (!w.text.empty() && (w.text.back() == ' ' || w.text.back() == '\t')) w.text.pop_back();
+    if (!w.text.empty()) w.width = Measure(font, w.text).width;
+    out.width = w.width;
+    out.height = w.height;
+    out.lines.push_back(std::move(w));
+    return out;
+  }
   PangoLayout* layout = NewLayout(impl_->context, font, valid);
   if (width > 0) {
     pango_layout_set_width(layout, static_cast<int>(std::lround(width * kPangoPerTwip)));
