@@ -10,6 +10,9 @@
 #include "data/database_error.h"
 #include "data/recordset.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace vantprint {
 
 struct DatabaseData;
@@ -46,9 +49,9 @@ class Database : public std::enable_shared_from_this<Database> {
   void ExecuteScript(const std::string& sqliteSql);
 
   // The connection handle for the data layer's own use.
-  struct sqlite3* Handle();
+  sqlite3* Handle();
   // A prepared statement for the SQLite text, kept for reuse; reset before it is returned.
-  struct sqlite3_stmt* Prepare(const std::string& sqliteSql);
+  sqlite3_stmt* Prepare(const std::string& sqliteSql);
 
  private:
   explicit Database(std::unique_ptr<DatabaseData> d);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct sqlite3;
+
 namespace vantprint {
 
 // The value types of the store, numbered as the customary registry types.
@@ -44,7 +46,7 @@ class SettingsStore {
 
  private:
   std::string path_;
-  struct sqlite3* db_ = nullptr;
+  sqlite3* db_ = nullptr;
 };
 
 }  // namespace vantprint

@@ -1,1 +1,115 @@
 #include "data/value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vantprint {
+
+namespace {
+
+// Civil date of a day count since 1970-01-01 (Howard Hinnant's algorithm).
+void CivilFromDays(long long z, int& y, int& m, int& d) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long yy = static_cast<long long>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yy + (m <= 2));
+}
+
+// Days from 1899-12-30 to 1970-01-01.
+constexpr long long kSerialOfUnixEpoch = 25569;
+
+std::string DateText(double serial) {
+  double whole = std::floor(serial);
+  // Jet keeps the time as the fraction's magnitude even before 1899-12-30.
+  double fraction = std::fabs(serial - std::trunc(serial));
+  if (serial < 0) whole = std::trunc(serial);
+  int y = 0, m = 0, d = 0;
+  CivilFromDays(static_cast<long long>(whole) - kSerialOfUnixEpoch, y, m, d);
+  char buf[64];
+  long seconds = std::lround(fraction * 86400.0);
+  if (seconds >= 86400) seconds = 86399;
+  if (seconds == 0) {
+    std::snprintf(buf, sizeof buf, "%d/%d/%d", m, d, y);
+    return buf;
+  }
+  int h = static_cast<int>(seconds / 3600), mi = static_cast<int>(seconds / 60 % 60),
+      s = static_cast<int>(seconds % 60);
+  int h12 = h % 12 == 0 ? 12 : h % 12;
+  if (whole == 0) {
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", h12, mi, s, h < 12 ? "AM" : "PM");
+  } else {
+    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", m, d, y, h12, mi, s,
+                  h < 12 ? "AM" : "PM");
+  }
+  return buf;
+}
+
+}  // namespace
+
+std::string NumberText(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return std::string(buf) == "-0" ? "0" : buf;
+  }
+  // Fifteen significant digits, as the customary text form of a double, without exponent for
+  // ordinary magnitudes.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  std::string text = buf;
+  if (text.find('e') != std::string::npos && std::fabs(v) >= 1e-4) {
+    std::snprintf(buf, sizeof buf, "%.15f", v);
+    text = buf;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+std::string Value::Text() const {
+  switch (Kind()) {
+    case ValueKind::Null:
+      return "";
+    case ValueKind::Integer:
+      return std::to_string(std::get<std::int64_t>(data_));
+    case ValueKind::Real:
+      return NumberText(std::get<double>(data_));
+    case ValueKind::Text:
+      return std::get<std::string>(data_);
+    case ValueKind::Date:
+      return DateText(std::get<DateSerial>(data_).days);
+    case ValueKind::Binary: {
+      const Bytes& b = std::get<Bytes>(data_);
+      return std::string(b.begin(), b.end());
+    }
+  }
+  return "";
+}
+
+double Value::Number() const {
+  switch (Kind()) {
+    case ValueKind::Integer:
+      return static_cast<double>(std::get<std::int64_t>(data_));
+    case ValueKind::Real:
+      return std::get<double>(data_);
+    case ValueKind::Date:
+      return std::get<DateSerial>(data_).days;
+    case ValueKind::Text: {
+      const std::string& t = std::get<std::string>(data_);
+      return std::strtod(t.c_str(), nullptr);
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace vantprint

@@ -1,0 +1,173 @@
+#include "data/database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "data/jet_sql.h"
+#include "data/recordset_data.h"
+
+namespace vantprint {
+
+struct DatabaseData {
+  std::string path;
+  bool readOnly = true;
+  sqlite3* db = nullptr;
+  int readDepth = 0;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+  std::unordered_map<std::string, std::string> translations;
+
+  ~DatabaseData() {
+    for (auto& [text, stmt] : statements) sqlite3_finalize(stmt);
+    if (db) sqlite3_close(db);
+  }
+};
+
+namespace {
+
+std::string Quoted(std::string_view name) {
+  std::string out = "\"";
+  for (char ch : name) {
+    if (ch == '"') out += '"';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+Database::Database(std::unique_ptr<DatabaseData> d) : d_(std::move(d)) {}
+Database::~Database() = default;
+
+std::shared_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
+  auto d = std::make_unique<DatabaseData>();
+  d->path = path;
+  d->readOnly = mode == OpenMode::ReadOnly;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    throw DatabaseError("The project database \"" + path + "\" does not exist.");
+  }
+  int flags = d->readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (sqlite3_open_v2(path.c_str(), &d->db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    std::string why = d->db ? sqlite3_errmsg(d->db) : "cannot open";
+    throw DatabaseError("Cannot open the database \"" + path + "\": " + why);
+  }
+  sqlite3_extended_result_codes(d->db, 1);
+  sqlite3_busy_timeout(d->db, 5000);
+  // Touch the schema so that a file that is not a database fails here, by name.
+  char* error = nullptr;
+  if (sqlite3_exec(d->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) !=
+      SQLITE_OK) {
+    std::string why = error ? error : "unreadable";
+    sqlite3_free(error);
+    throw DatabaseError("\"" + path + "\" is not a project database: " + why);
+  }
+  if (d->readOnly) sqlite3_exec(d->db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+  RegisterJetFunctions(d->db);
+  return std::shared_ptr<Database>(new Database(std::move(d)));
+}
+
+const std::string& Database::Path() const { return d_->path; }
+bool Database::IsReadOnly() const { return d_->readOnly; }
+sqlite3* Database::Handle() { return d_->db; }
+
+sqlite3_stmt* Database::Prepare(const std::string& sqliteSql) {
+  auto found = d_->statements.find(sqliteSql);
+  if (found != d_->statements.end()) {
+    sqlite3_reset(found->second);
+    sqlite3_clear_bindings(found->second);
+    return found->second;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(d_->db, sqliteSql.c_str(), static_cast<int>(sqliteSql.size()),
+                         SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK) {
+    throw DatabaseError(std::string(sqlite3_errmsg(d_->db)) + " in \"" + d_->path + "\"");
+  }
+  if (!stmt) throw DatabaseError("Empty query on \"" + d_->path + "\"");
+  while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail))) ++tail;
+  if (tail && *tail && *tail != ';') {
+    sqlite3_finalize(stmt);
+    throw DatabaseError("Only one statement may run at a time on \"" + d_->path + "\"");
+  }
+  d_->statements.emplace(sqliteSql, stmt);
+  return stmt;
+}
+
+Recordset Database::OpenRecordset(std::string_view jetSql, RecordsetKind kind) {
+  std::string jet(jetSql);
+  auto cached = d_->translations.find(jet);
+  std::string sql;
+  if (cached != d_->translations.end()) {
+    sql = cached->second;
+  } else {
+    sql = TranslateJetSql(jet);
+    d_->translations.emplace(jet, sql);
+  }
+  sqlite3_stmt* stmt = nullptr;
+  try {
+    stmt = Prepare(sql);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(std::string(e.what()) + "; query: " + jet);
+  }
+  if (!sqlite3_stmt_readonly(stmt)) {
+    throw DatabaseError("Refused a query that would change \"" + d_->path + "\": " + jet);
+  }
+  auto d = std::make_unique<RecordsetData>();
+  d->db = shared_from_this();
+  d->kind = kind == RecordsetKind::Table ? RecordsetKind::Dynaset : kind;
+  d->source = jet;
+  try {
+    ReadRows(stmt, *d, false);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(std::string(e.what()) + " in \"" + d_->path + "\"; query: " + jet);
+  }
+  return Recordset(std::move(d));
+}
+
+Recordset Database::OpenTable(std::string_view table) {
+  if (!HasTable(table)) {
+    throw DatabaseError("The table " + std::string(table) + " is missing from \"" + d_->path +
+                        "\"");
+  }
+  auto d = std::make_unique<RecordsetData>();
+  d->db = shared_from_this();
+  d->kind = RecordsetKind::Table;
+  d->name = std::string(table);
+  d->source = std::string(table);
+  sqlite3_stmt* stmt = Prepare("SELECT rowid, * FROM " + Quoted(table));
+  ReadRows(stmt, *d, true);
+  return Recordset(std::move(d));
+}
+
+bool Database::HasTable(std::string_view table) {
+  sqlite3_stmt* stmt =
+      Prepare("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
+              "COLLATE NOCASE");
+  sqlite3_bind_text(stmt, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+  bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_reset(stmt);
+  return found;
+}
+
+void Database::BeginRead() {
+  if (d_->readDepth++ == 0) sqlite3_exec(d_->db, "BEGIN", nullptr, nullptr, nullptr);
+}
+
+void Database::EndRead() {
+  if (d_->readDepth > 0 && --d_->readDepth == 0) {
+    sqlite3_exec(d_->db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+}
+
+void Database::ExecuteScript(const std::string& sqliteSql) {
+  char* error = nullptr;
+  if (sqlite3_exec(d_->db, sqliteSql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string why = error ? error : "failed";
+    sqlite3_free(error);
+    throw DatabaseError("Script failed on \"" + d_->path + "\": " + why);
+  }
+}
+
+}  // namespace vantprint

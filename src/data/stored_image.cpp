@@ -1,0 +1,71 @@
+#include "data/stored_image.h"
+
+#include <zip.h>
+
+#include "data/query_helpers.h"
+#include "entry/component.h"
+
+namespace vantprint {
+
+namespace {
+
+// A stored picture is small; an archive that unpacks to more than this is not one.
+constexpr zip_uint64_t kLargestPicture = 64u << 20;
+
+// The one file of a zip archive held in memory; empty when the bytes are not such an archive.
+Bytes UnpackSingleFile(const Bytes& archive) {
+  Bytes out;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  if (!source) {
+    zip_error_fini(&error);
+    return out;
+  }
+  zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (!zip) {
+    zip_source_free(source);
+    zip_error_fini(&error);
+    return out;
+  }
+  const zip_int64_t entries = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < entries; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
+    const char* name = stat.name ? stat.name : "";
+    size_t length = std::char_traits<char>::length(name);
+    if (length > 0 && name[length - 1] == '/') continue;  // a folder entry
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kLargestPicture) break;
+    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    if (!file) break;
+    out.resize(stat.size);
+    zip_int64_t read = zip_fread(file, out.data(), stat.size);
+    zip_fclose(file);
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) out.clear();
+    break;
+  }
+  zip_discard(zip);
+  zip_error_fini(&error);
+  return out;
+}
+
+}  // namespace
+
+std::variant<Picture, std::string> LoadStoredImage(Component& c, std::int32_t imageId) {
+  Recordset rs =
+      ROsqlString(c, "SELECT * FROM IMAGES WHERE IMAGEID = " + std::to_string(imageId));
+  if (rs.IsEOF()) return std::string(kCannotDisplayPicture);
+  const Value& stored = rs.Field("IMAGE");
+  Bytes bytes;
+  if (stored.Kind() == ValueKind::Binary) bytes = stored.BytesRef();
+  const bool compressed = rs.Field("COMPRESSED").Number() != 0;
+  CloseRecordset(rs);
+  // The archive and the picture are read in memory, so no work file can be taken over or left
+  // behind.
+  if (compressed) bytes = UnpackSingleFile(bytes);
+  Picture picture = DecodePicture(bytes);
+  if (picture.Empty()) return std::string(kCannotDisplayPicture);
+  return picture;
+}
+
+}  // namespace vantprint
