@@ -30,8 +30,9 @@ void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code) {
     Print("company", DataLookup(c, "[*PRODUCTION_COMPANY*]", "", "DATA1"));
     Print("production number", DataLookup(c, "[*PROJECT_TITLE*]", "", "DATA3"));
     Print("scene strips",
-          FirstRowText(db, "SELECT COUNT(*) FROM SCD WHERE BOARD_STRIP = True AND "
-                           "SEPARATOR_STRIP = False AND (BDPARENT = 0 OR BDPARENT = STRIPID)"));
+          FirstRowText(db,
+                       "SELECT COUNT(*) FROM SCD WHERE BOARD_STRIP = True AND "
+                       "SEPARATOR_STRIP = False AND (BDPARENT = 0 OR BDPARENT = STRIPID)"));
     const std::string dayBreaks =
         " FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = True AND SEQ_NUM >= 0 AND "
         "FLAGS LIKE \"2*\"";

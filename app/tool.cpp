@@ -44,7 +44,8 @@ std::string Tool::UserPathSetting() const {
   if (options.project.empty()) return std::string(VANTPRINT_DEMO_DIR) + "/user/";
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  std::string base = dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
+  std::string base =
+      dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
   return WithTrailingSlash(base + "/vantprint");
 }
 

@@ -22,9 +22,9 @@ struct ToolFailure : std::runtime_error {
 };
 
 struct ToolOptions {
-  std::string project;    // --project; empty: the demo project
-  std::string userPath;   // --user-path
-  std::string now;        // --now "YYYY-MM-DD HH:MM"
+  std::string project;   // --project; empty: the demo project
+  std::string userPath;  // --user-path
+  std::string now;       // --now "YYYY-MM-DD HH:MM"
   std::string answer = "no";
 };
 

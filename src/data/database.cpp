@@ -68,9 +68,15 @@ std::shared_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
   return std::shared_ptr<Database>(new Database(std::move(d)));
 }
 
-const std::string& Database::Path() const { return d_->path; }
-bool Database::IsReadOnly() const { return d_->readOnly; }
-sqlite3* Database::Handle() { return d_->db; }
+const std::string& Database::Path() const {
+  return d_->path;
+}
+bool Database::IsReadOnly() const {
+  return d_->readOnly;
+}
+sqlite3* Database::Handle() {
+  return d_->db;
+}
 
 sqlite3_stmt* Database::Prepare(const std::string& sqliteSql) {
   auto found = d_->statements.find(sqliteSql);
@@ -142,9 +148,9 @@ Recordset Database::OpenTable(std::string_view table) {
 }
 
 bool Database::HasTable(std::string_view table) {
-  sqlite3_stmt* stmt =
-      Prepare("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
-              "COLLATE NOCASE");
+  sqlite3_stmt* stmt = Prepare(
+      "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
+      "COLLATE NOCASE");
   sqlite3_bind_text(stmt, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
   bool found = sqlite3_step(stmt) == SQLITE_ROW;
   sqlite3_reset(stmt);

@@ -23,7 +23,8 @@ class Database : public std::enable_shared_from_this<Database> {
  public:
   // Opens an existing database file. Throws DatabaseError naming the file when it is missing or
   // is not a database.
-  static std::shared_ptr<Database> Open(const std::string& path, OpenMode mode = OpenMode::ReadOnly);
+  static std::shared_ptr<Database> Open(const std::string& path,
+                                        OpenMode mode = OpenMode::ReadOnly);
 
   ~Database();
   Database(const Database&) = delete;

@@ -72,8 +72,8 @@ std::string DataLookup(Component& c, std::string_view key, std::string_view subK
   std::string name = Trim(field).empty() ? "DATA1" : std::string(field);
   std::string sub = Upper(Trim(subKey));
   // An empty sub-key also matches a row whose SUBKEY was never filled.
-  std::string subCondition = sub.empty() ? "(SUBKEY = \"\" OR SUBKEY Is Null)"
-                                         : "SUBKEY = " + SqlQuote(sub);
+  std::string subCondition =
+      sub.empty() ? "(SUBKEY = \"\" OR SUBKEY Is Null)" : "SUBKEY = " + SqlQuote(sub);
   Recordset rs = ROsqlString(
       c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote(Upper(Trim(key))) + " AND " + subCondition);
   if (rs.IsEOF()) return "";
@@ -94,8 +94,9 @@ std::string ReadLongText(Component& c, Database* db, const Recordset& rs, std::s
   // The overflow mark: the last character of a full field is code 255 (stored as UTF-8 "ÿ").
   static const std::string kMark = "\xC3\xBF";
   auto characters = [](const std::string& s) {
-    return static_cast<int>(std::count_if(
-        s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char ch) {
+      return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
   };
   bool marked = text.size() >= kMark.size() &&
                 text.compare(text.size() - kMark.size(), kMark.size(), kMark) == 0;

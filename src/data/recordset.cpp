@@ -131,7 +131,8 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     std::vector<Value> row;
     row.reserve(d.columns.size());
-    for (int i = first; i < count; ++i) row.push_back(ReadColumn(stmt, i, d.columns[i - first].isDate));
+    for (int i = first; i < count; ++i)
+      row.push_back(ReadColumn(stmt, i, d.columns[i - first].isDate));
     d.rows.push_back(std::move(row));
     if (withRowid) d.rowids.push_back(sqlite3_column_int64(stmt, 0));
   }
@@ -211,9 +212,15 @@ RecordsetData& Open(const std::unique_ptr<RecordsetData>& d) {
 }
 }  // namespace
 
-bool Recordset::IsOpen() const { return d_ != nullptr; }
-RecordsetKind Recordset::Kind() const { return Open(d_).kind; }
-const std::string& Recordset::Name() const { return Open(d_).name; }
+bool Recordset::IsOpen() const {
+  return d_ != nullptr;
+}
+RecordsetKind Recordset::Kind() const {
+  return Open(d_).kind;
+}
+const std::string& Recordset::Name() const {
+  return Open(d_).name;
+}
 
 bool Recordset::IsEOF() const {
   const auto& d = Open(d_);
@@ -223,8 +230,12 @@ bool Recordset::IsBOF() const {
   const auto& d = Open(d_);
   return d.rows.empty() || d.position < 0;
 }
-long Recordset::RecordCount() const { return static_cast<long>(Open(d_).rows.size()); }
-long Recordset::AbsolutePosition() const { return IsEOF() || IsBOF() ? -1 : d_->position; }
+long Recordset::RecordCount() const {
+  return static_cast<long>(Open(d_).rows.size());
+}
+long Recordset::AbsolutePosition() const {
+  return IsEOF() || IsBOF() ? -1 : d_->position;
+}
 
 void Recordset::MoveFirst() {
   auto& d = Open(d_);
@@ -259,8 +270,12 @@ const Value& Recordset::Field(std::string_view name) const {
   return d.rows[d.position][col];
 }
 
-bool Recordset::HasField(std::string_view name) const { return Open(d_).ColumnOf(name) >= 0; }
-const std::vector<std::string>& Recordset::FieldNames() const { return Open(d_).columnNames; }
+bool Recordset::HasField(std::string_view name) const {
+  return Open(d_).ColumnOf(name) >= 0;
+}
+const std::vector<std::string>& Recordset::FieldNames() const {
+  return Open(d_).columnNames;
+}
 
 int Recordset::FieldSize(std::string_view name) const {
   const auto& d = Open(d_);
@@ -320,12 +335,16 @@ void FindFrom(RecordsetData& d, long start, std::string_view criteria) {
 
 }  // namespace
 
-void Recordset::FindFirst(std::string_view criteria) { FindFrom(Open(d_), 0, criteria); }
+void Recordset::FindFirst(std::string_view criteria) {
+  FindFrom(Open(d_), 0, criteria);
+}
 void Recordset::FindNext(std::string_view criteria) {
   auto& d = Open(d_);
   FindFrom(d, d.position + 1, criteria);
 }
-bool Recordset::NoMatch() const { return Open(d_).noMatch; }
+bool Recordset::NoMatch() const {
+  return Open(d_).noMatch;
+}
 
 namespace {
 
@@ -365,8 +384,7 @@ void Refresh(RecordsetData& d) {
 void Recordset::SetIndex(std::string_view indexName) {
   auto& d = Open(d_);
   if (d.kind != RecordsetKind::Table) throw DatabaseError("Only table recordsets have an index.");
-  sqlite3_stmt* stmt = d.db->Prepare(
-      "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+  sqlite3_stmt* stmt = d.db->Prepare("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
   sqlite3_bind_text(stmt, 1, indexName.data(), static_cast<int>(indexName.size()),
                     SQLITE_TRANSIENT);
   std::vector<int> columns;
@@ -401,8 +419,8 @@ void Recordset::Seek(std::string_view comparison, const std::vector<Value>& keys
   // The first row not below the keys, and the first row above them.
   auto lower = std::partition_point(d.rows.begin(), d.rows.end(),
                                     [&](const auto& row) { return compare(row) < 0; });
-  auto upper = std::partition_point(lower, d.rows.end(),
-                                    [&](const auto& row) { return compare(row) <= 0; });
+  auto upper =
+      std::partition_point(lower, d.rows.end(), [&](const auto& row) { return compare(row) <= 0; });
   auto found = d.rows.end();
   if (comparison == "=") {
     if (lower != upper) found = lower;
@@ -479,7 +497,8 @@ void Recordset::Update() {
   // Only plain table columns are written.
   std::vector<int> writable;
   for (size_t i = 0; i < d.columns.size(); ++i) {
-    if (!d.columns[i].origin.empty() || d.kind == RecordsetKind::Table) writable.push_back(static_cast<int>(i));
+    if (!d.columns[i].origin.empty() || d.kind == RecordsetKind::Table)
+      writable.push_back(static_cast<int>(i));
   }
   auto columnName = [&](int i) {
     return d.columns[i].origin.empty() ? d.columns[i].name : d.columns[i].origin;
@@ -495,8 +514,9 @@ void Recordset::Update() {
         marks += values.empty() ? "?" : ", ?";
         values.push_back(d.buffer[i]);
       }
-      std::string sql = "INSERT INTO " + Quoted(d.name) +
-                        (values.empty() ? " DEFAULT VALUES" : " (" + cols + ") VALUES (" + marks + ")");
+      std::string sql =
+          "INSERT INTO " + Quoted(d.name) +
+          (values.empty() ? " DEFAULT VALUES" : " (" + cols + ") VALUES (" + marks + ")");
       Run(db, sql, values);
       d.rows.push_back(d.buffer);
       d.rowids.push_back(sqlite3_last_insert_rowid(db.Handle()));
@@ -540,6 +560,8 @@ void Recordset::Update() {
   d.buffer.clear();
 }
 
-void Recordset::Close() { d_.reset(); }
+void Recordset::Close() {
+  d_.reset();
+}
 
 }  // namespace vantprint

@@ -30,8 +30,9 @@ struct Row {
 Row ReadRow(sqlite3* db, std::int32_t root, const std::string& key, const std::string& name) {
   Row row;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT type, value FROM setting WHERE root = ?1 AND key = ?2 AND name = ?3",
-                         -1, &stmt, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(
+          db, "SELECT type, value FROM setting WHERE root = ?1 AND key = ?2 AND name = ?3", -1,
+          &stmt, nullptr) != SQLITE_OK) {
     return row;
   }
   sqlite3_bind_int(stmt, 1, root);

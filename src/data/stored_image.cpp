@@ -52,8 +52,7 @@ Bytes UnpackSingleFile(const Bytes& archive) {
 }  // namespace
 
 std::variant<Picture, std::string> LoadStoredImage(Component& c, std::int32_t imageId) {
-  Recordset rs =
-      ROsqlString(c, "SELECT * FROM IMAGES WHERE IMAGEID = " + std::to_string(imageId));
+  Recordset rs = ROsqlString(c, "SELECT * FROM IMAGES WHERE IMAGEID = " + std::to_string(imageId));
   if (rs.IsEOF()) return std::string(kCannotDisplayPicture);
   const Value& stored = rs.Field("IMAGE");
   Bytes bytes;

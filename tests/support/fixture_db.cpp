@@ -32,8 +32,10 @@ std::string SourceFile(const std::string& relative) {
 
 void BuildDatabaseFile(const std::string& path, const std::string& fixtureSql, bool withSchema) {
   sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create " + path);
-  std::string script = (withSchema ? SourceFile("src/data/schema/project.sql") : "") + "\n" + fixtureSql;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+    throw std::runtime_error("cannot create " + path);
+  std::string script =
+      (withSchema ? SourceFile("src/data/schema/project.sql") : "") + "\n" + fixtureSql;
   char* error = nullptr;
   int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
   std::string why = error ? error : "";

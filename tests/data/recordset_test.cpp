@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/data.h"
+#include "support/fixture_db.h"
+
+namespace vantprint {
+namespace {
+
+using testing::FixtureDatabase;
+
+const char* kStrips = R"sql(
+CREATE TABLE SCD (STRIPID INTEGER PRIMARY KEY, SEQ_NUM INTEGER, SCENENUM TEXT(10) COLLATE NOCASE,
+                  NAME TEXT(255) COLLATE NOCASE, SHOT DATE, LENGTH REAL, PIC BLOB);
+CREATE INDEX SCD6 ON SCD (STRIPID);
+CREATE INDEX SCD2 ON SCD (SCENENUM, SEQ_NUM);
+INSERT INTO SCD VALUES (30, 3, '12A', 'Kitchen', 46447.5, 1.25, NULL);
+INSERT INTO SCD VALUES (10, 1, '1', NULL, NULL, NULL, x'0102');
+INSERT INTO SCD VALUES (20, 2, '2', 'kitchen', 46448, 2, NULL);
+)sql";
+
+TEST(Recordset, SnapshotMovesLikeDao) {
+  FixtureDatabase f(kStrips, false);
+  Recordset rs = f.db->OpenRecordset("SELECT * FROM SCD ORDER BY SEQ_NUM");
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_FALSE(rs.IsBOF());
+  EXPECT_EQ(rs.AbsolutePosition(), 0);
+  EXPECT_EQ(rs.Field("stripid").Text(), "10");
+  rs.MoveLast();
+  EXPECT_EQ(rs.Field("STRIPID").Text(), "30");
+  rs.MoveNext();
+  EXPECT_TRUE(rs.IsEOF());
+  EXPECT_EQ(rs.AbsolutePosition(), -1);
+  EXPECT_THROW(rs.MoveNext(), DatabaseError);
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.IsBOF());
+  EXPECT_EQ(rs.Name(), "SCD");
+
+  Recordset empty = f.db->OpenRecordset("SELECT * FROM SCD WHERE STRIPID = 99");
+  EXPECT_TRUE(empty.IsEOF());
+  EXPECT_TRUE(empty.IsBOF());
+  EXPECT_EQ(empty.RecordCount(), 0);
+  EXPECT_THROW(empty.Field("STRIPID"), DatabaseError);
+}
+
+TEST(Recordset, FieldsKeepTheirKinds) {
+  FixtureDatabase f(kStrips, false);
+  Recordset rs = f.db->OpenRecordset("SELECT * FROM SCD ORDER BY SEQ_NUM");
+  EXPECT_EQ(rs.Field("STRIPID").Kind(), ValueKind::Integer);
+  EXPECT_TRUE(rs.Field("NAME").IsNull());
+  EXPECT_TRUE(rs.Field("SHOT").IsNull());
+  EXPECT_EQ(rs.Field("PIC").Kind(), ValueKind::Binary);
+  EXPECT_EQ(rs.FieldSize("SCENENUM"), 10);
+  EXPECT_EQ(rs.FieldSize("NAME"), 255);
+  EXPECT_EQ(rs.FieldSize("STRIPID"), 0);
+  rs.MoveLast();
+  EXPECT_EQ(rs.Field("SHOT").Kind(), ValueKind::Date);
+  EXPECT_EQ(rs.Field("SHOT").Text(), "3/1/2027 12:00:00 PM");
+  EXPECT_EQ(rs.Field("LENGTH").Text(), "1.25");
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Field("SHOT").Text(), "3/2/2027");
+  EXPECT_EQ(rs.Field("LENGTH").Kind(), ValueKind::Real);
+  EXPECT_EQ(rs.Field("LENGTH").Text(), "2");
+  EXPECT_THROW(rs.Field("NOSUCH"), DatabaseError);
+}
+
+TEST(Recordset, FindFirstAndNextFollowJetCriteria) {
+  FixtureDatabase f(kStrips, false);
+  Recordset rs = f.db->OpenRecordset("SELECT * FROM SCD ORDER BY SEQ_NUM", RecordsetKind::Dynaset);
+  rs.FindFirst("NAME = \"KITCHEN\"");  // text compares without regard to case
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs.Field("STRIPID").Text(), "20");
+  rs.FindNext("NAME = \"KITCHEN\"");
+  ASSERT_FALSE(rs.NoMatch());
+  EXPECT_EQ(rs.Field("STRIPID").Text(), "30");
+  rs.FindNext("NAME = \"KITCHEN\"");
+  EXPECT_TRUE(rs.NoMatch());
+  EXPECT_EQ(rs.Field("STRIPID").Text(), "30");  // the position stays on no match
+  rs.FindFirst("SEQ_NUM > 1 AND SCENENUM = \"12a\"");
+  EXPECT_FALSE(rs.NoMatch());
+  EXPECT_THROW(rs.FindFirst("NOSUCH = 1"), DatabaseError);
+}
+
+TEST(Recordset, TableSeeksOnNamedIndex) {
+  FixtureDatabase f(kStrips, false);
+  Recordset t = f.db->OpenTable("SCD");
+  EXPECT_EQ(t.Kind(), RecordsetKind::Table);
+  t.SetIndex("SCD6");
+  t.Seek("=", {Value(20)});
+  ASSERT_FALSE(t.NoMatch());
+  EXPECT_EQ(t.Field("SCENENUM").Text(), "2");
+  t.MoveNext();  // index order continues after a seek
+  EXPECT_EQ(t.Field("STRIPID").Text(), "30");
+  t.Seek("=", {Value(25)});
+  EXPECT_TRUE(t.NoMatch());
+  t.Seek(">=", {Value(25)});
+  EXPECT_EQ(t.Field("STRIPID").Text(), "30");
+  t.Seek("<", {Value(20)});
+  EXPECT_EQ(t.Field("STRIPID").Text(), "10");
+
+  t.SetIndex("SCD2");  // a text key with a second column; text keys ignore case
+  t.Seek("=", {Value("12a")});
+  ASSERT_FALSE(t.NoMatch());
+  EXPECT_EQ(t.Field("STRIPID").Text(), "30");
+  EXPECT_THROW(t.SetIndex("NOSUCH"), DatabaseError);
+}
+
+TEST(Recordset, DynasetWritesThroughAndSnapshotRefuses) {
+  FixtureDatabase f(kStrips, false, OpenMode::ReadWrite);
+  Recordset snap = f.db->OpenRecordset("SELECT * FROM SCD");
+  EXPECT_THROW(snap.Edit(), DatabaseError);
+
+  Recordset rs =
+      f.db->OpenRecordset("SELECT * FROM SCD WHERE STRIPID = 20", RecordsetKind::Dynaset);
+  rs.Edit();
+  rs.SetField("NAME", Value("Barn"));
+  rs.Update();
+  EXPECT_EQ(rs.Field("NAME").Text(), "Barn");
+  rs.AddNew();
+  rs.SetField("STRIPID", Value(40));
+  rs.SetField("NAME", Value("Field"));
+  rs.Update();
+
+  Recordset check =
+      f.db->OpenRecordset("SELECT NAME FROM SCD WHERE STRIPID IN (20, 40) ORDER BY STRIPID");
+  ASSERT_EQ(check.RecordCount(), 2);
+  EXPECT_EQ(check.Field("NAME").Text(), "Barn");
+  check.MoveNext();
+  EXPECT_EQ(check.Field("NAME").Text(), "Field");
+}
+
+TEST(Database, ReadOnlyOpenRefusesEveryWrite) {
+  FixtureDatabase f(kStrips, false);
+  Recordset rs = f.db->OpenRecordset("SELECT * FROM SCD", RecordsetKind::Dynaset);
+  rs.Edit();
+  rs.SetField("NAME", Value("Changed"));
+  EXPECT_THROW(rs.Update(), DatabaseError);
+  EXPECT_THROW(f.db->OpenRecordset("DELETE FROM SCD"), DatabaseError);
+  EXPECT_THROW(f.db->OpenRecordset("SELECT 1; DELETE FROM SCD"), DatabaseError);
+  Recordset again = f.db->OpenRecordset("SELECT COUNT(*) AS N FROM SCD WHERE NAME = 'Changed'");
+  EXPECT_EQ(again.Field("N").Text(), "0");
+}
+
+TEST(Database, ErrorsNameTheFileOrTheTable) {
+  testing::TempDir dir;
+  try {
+    Database::Open(dir.File("missing.db"));
+    FAIL();
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("missing.db"), std::string::npos);
+  }
+  std::ofstream(dir.File("notes.txt")) << "these are not the rows you are looking for, ......";
+  try {
+    Database::Open(dir.File("notes.txt"));
+    FAIL();
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("notes.txt"), std::string::npos);
+  }
+  FixtureDatabase f(kStrips, false);
+  try {
+    f.db->OpenRecordset("SELECT * FROM SHOOTDAY");
+    FAIL();
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("SHOOTDAY"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vantprint
