@@ -52,7 +52,8 @@ std::string DayOrNight(const std::string& dayNite, const SceneHeading& heading) 
   if (code == "D") return "DAY";
   if (code == "N") return "NIGHT";
   if (!code.empty()) return code;
-  if (heading.day || heading.night) return Upper(heading.time);
+  const std::string parsed = Upper(heading.time);
+  if (heading.day || heading.night || parsed == "DUSK") return parsed;
   return "";
 }
 
