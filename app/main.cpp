@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   AddSqlCommand(app, tool, code);
   AddInfoCommand(app, tool, code);
   AddHeadingCommand(app, tool, code);
+  AddStripsCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

@@ -56,5 +56,6 @@ using ExitCode = int;
 void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddHeadingCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

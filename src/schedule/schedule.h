@@ -2,5 +2,7 @@
 // screen time, and the scene-heading parser.
 #pragma once
 
+#include "schedule/grid_companion.h"
 #include "schedule/page_length.h"
 #include "schedule/scene_heading.h"
+#include "schedule/strip_board.h"

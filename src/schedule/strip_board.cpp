@@ -142,6 +142,24 @@ StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesP
   return out;
 }
 
+StripLength BoardStripLength(Component& c, const Recordset& strip, bool shortTime,
+                             int linesPerPage) {
+  StripLength length = StripLengthTexts(strip, shortTime, linesPerPage);
+  if (strip.Field("BDPARENT").Number() == 0) return length;
+  length.pages = StripSceneAndLength(c, strip, linesPerPage).pages;
+  const Value& typedTime = strip.Field("OVERRIDETIME");
+  if (!typedTime.IsNull() && typedTime.Number() != -1) return length;
+  const bool uncertain = !length.pages.empty() && length.pages.back() == '?';
+  if (length.pages == "?") {
+    length.time = "?";
+    return length;
+  }
+  length.time = TimeText(PageLengthToTime(length.pages));
+  if (shortTime) length.time = ShortTimeText(length.time);
+  if (uncertain) length.time += "?";
+  return length;
+}
+
 double PreviousDayBreak(Component& c, double position) {
   Recordset rs = ROsqlString(c,
                              "SELECT MAX(SEQ_NUM) AS PREVIOUS FROM SCD WHERE SEPARATOR_STRIP = "

@@ -52,6 +52,12 @@ struct StripScenes {
 // The scenes and length of a strip; for the head of a combined strip, of all its parts.
 StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesPerPage);
 
+// The length of a strip as it stands on the board: for the head of a combined strip, the pages of
+// all its parts (StripSceneAndLength) and, unless a time was typed in, their screen time, with "?"
+// after both when a part has no length; for any other strip, StripLengthTexts.
+StripLength BoardStripLength(Component& c, const Recordset& strip, bool shortTime,
+                             int linesPerPage);
+
 // The SEQ_NUM of the last separator strip (of any kind but "4") before position, or -1.
 double PreviousDayBreak(Component& c, double position);
 
