@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   AddInfoCommand(app, tool, code);
   AddHeadingCommand(app, tool, code);
   AddStripsCommand(app, tool, code);
+  AddVarCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

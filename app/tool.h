@@ -57,5 +57,6 @@ void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddHeadingCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddVarCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

@@ -6,3 +6,4 @@
 #include "schedule/page_length.h"
 #include "schedule/scene_heading.h"
 #include "schedule/strip_board.h"
+#include "schedule/shoot_day_variables.h"
