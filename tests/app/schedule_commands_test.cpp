@@ -141,7 +141,7 @@ TEST(VarCommand, AnswersForTheNthDayOrSaysThereIsNoValue) {
 
   ToolRun second = RunTool(settings.path(), demo + "daynum --day 2");
   EXPECT_EQ(second.out, "2\n");
-  const std::string seq = std::to_string(*DaySeparatorPosition(c, 2));
+  const std::string seq = NumberText(*DaySeparatorPosition(c, 2));
   EXPECT_EQ(RunTool(settings.path(), demo + "DAYNUM --seq " + seq).out, "2\n");
 
   ToolRun unknown = RunTool(settings.path(), demo + "NOSUCHNAME --day 1");
