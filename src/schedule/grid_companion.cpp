@@ -59,13 +59,26 @@ std::string DayOrNight(const std::string& dayNite, const SceneHeading& heading) 
 
 }  // namespace
 
-GridCompanion::GridCompanion(Component& c) : c_(c) {}
+GridCompanion::GridCompanion(Component& c) : c_(&c) {}
+
+void GridCompanion::SetPointers(Component& c) {
+  c_ = &c;
+  loaded_ = false;
+  castNumbers_.clear();
+  locationNames_.clear();
+}
+
+std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c) {
+  auto companion = std::make_unique<GridCompanion>(c);
+  ForwardPointers(c, *companion);
+  return companion;
+}
 
 void GridCompanion::LoadBoardFacts() {
   if (loaded_) return;
   loaded_ = true;
   Recordset cast =
-      ROsqlString(c_,
+      ROsqlString(*c_,
                   "SELECT BD.STRIPID, ATTRIBUTES.SEQ_NUM FROM BD, ATTRIBUTES, CATEGORIES WHERE "
                   "BD.ATTRIBUTE = ATTRIBUTES.ATTRIBUTE AND BD.CATEGORY = CATEGORIES.CATEGORY AND "
                   "CATEGORIES.DESCRIPT = " +
@@ -78,7 +91,7 @@ void GridCompanion::LoadBoardFacts() {
     if (numbers.empty() || numbers.back() != n) numbers.push_back(n);
   }
   CloseRecordset(cast);
-  Recordset places = ROsqlString(c_, "SELECT LOCATIONID, NAME FROM Locations");
+  Recordset places = ROsqlString(*c_, "SELECT LOCATIONID, NAME FROM Locations");
   for (; !places.IsEOF(); places.MoveNext())
     locationNames_[static_cast<std::int64_t>(places.Field("LOCATIONID").Number())] =
         Trimmed(FieldText(places, "NAME"));
@@ -109,30 +122,37 @@ std::string GridCompanion::SecondSummaryLine(const Recordset& strip) {
                       " - ");
 }
 
-void GridCompanion::AddDayStrips(Grid& grid, int linesPerPage, double after, double before) {
+void GridCompanion::AddDayStrips(dialog::Grid& grid, int linesPerPage, double after,
+                                 double before) {
   Recordset strips = ROsqlString(
-      c_,
+      *c_,
       "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = False AND (BDPARENT = 0 "
       "OR BDPARENT = STRIPID) AND SEQ_NUM > " +
           NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + " ORDER BY SEQ_NUM");
   for (; !strips.IsEOF(); strips.MoveNext()) {
-    const StripScenes scenes = StripSceneAndLength(c_, strips, linesPerPage);
-    grid.AddItem({FieldText(strips, "STRIPID"), FirstSummaryLine(strips), SecondSummaryLine(strips),
-                  scenes.pages, scenes.scenes});
+    const StripScenes scenes = StripSceneAndLength(*c_, strips, linesPerPage);
+    // Cells are set one by one: a synopsis may hold a tab.
+    const std::string cells[kGridColumns] = {FieldText(strips, "STRIPID"), FirstSummaryLine(strips),
+                                             SecondSummaryLine(strips), scenes.pages,
+                                             scenes.scenes};
+    const int row = grid.Rows();
+    grid.SetRows(row + 1);
+    for (int col = 0; col < kGridColumns; ++col) grid.SetTextMatrix(row, col, cells[col]);
   }
   CloseRecordset(strips);
 }
 
-double GridCompanion::FillStripGrid(Grid& grid, int linesPerPage, std::string_view dayKey) {
+double GridCompanion::FillStripGrid(dialog::Grid& grid, int linesPerPage, std::string_view dayKey) {
+  grid.Clear();
   if (grid.Cols() < kGridColumns) grid.SetCols(kGridColumns);
-  grid.ClearRows();
+  grid.SetRows(1);
   const char* captions[] = {"STRIPID", "Line 1", "Line 2", "Pages", "Scenes"};
   for (int col = 0; col < kGridColumns; ++col) grid.SetTextMatrix(0, col, captions[col]);
 
   const std::string key(dayKey);
   const double daySeq = Value(key.substr(0, key.find('~'))).Number();
   double end = 0;
-  for (const ShootingDay& day : ShootingDays(c_)) {
+  for (const ShootingDay& day : ShootingDays(*c_)) {
     if (daySeq != 0 && day.seqNum != daySeq) continue;
     AddDayStrips(grid, linesPerPage, day.previousBreak, day.seqNum);
     end = day.seqNum;

@@ -5,5 +5,5 @@
 #include "schedule/grid_companion.h"
 #include "schedule/page_length.h"
 #include "schedule/scene_heading.h"
-#include "schedule/strip_board.h"
 #include "schedule/shoot_day_variables.h"
+#include "schedule/strip_board.h"

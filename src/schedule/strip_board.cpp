@@ -4,6 +4,7 @@
 
 #include "data/query_helpers.h"
 #include "entry/component.h"
+#include "output/date_formats.h"
 #include "schedule/page_length.h"
 
 namespace vantprint {
@@ -204,6 +205,36 @@ std::int32_t StripParent(Component& c, std::int32_t stripId) {
   scd.Seek("=", {Value(static_cast<std::int64_t>(stripId))});
   if (scd.NoMatch()) return 0;
   return static_cast<std::int32_t>(scd.Field("BDPARENT").Number());
+}
+
+std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t category,
+                             double currentDayPosition, std::int32_t /*currentDayId*/,
+                             double previousDayPosition) {
+  std::string sql = std::string("SELECT * FROM SCD WHERE BOARD_STRIP = True AND ") + NotABanner() +
+                    " AND " + kStandsAlone;
+  if (currentDayPosition != -1) sql += " AND SEQ_NUM < " + Position(currentDayPosition);
+  if (previousDayPosition != -1) sql += " AND SEQ_NUM > " + Position(previousDayPosition);
+  sql += " ORDER BY SEQ_NUM";
+  Recordset strips = ROsqlString(c, sql);
+  Recordset& breakdown = BreakdownTable(c);
+  breakdown.SetIndex("BD5");  // STRIPID, CATEGORY, ATTRIBUTE
+  std::string text;
+  for (; !strips.IsEOF(); strips.MoveNext()) {
+    const auto stripId = static_cast<std::int64_t>(strips.Field("STRIPID").Number());
+    breakdown.Seek("=", {Value(stripId), Value(static_cast<std::int64_t>(category)),
+                         Value(static_cast<std::int64_t>(element))});
+    if (breakdown.NoMatch()) continue;
+    if (currentDayPosition == -1) {
+      text = FormatShortDayDate(c.DateFormats,
+                                DayBreakNameAfter(c, static_cast<std::int32_t>(stripId))) +
+             " - ";
+    }
+    text +=
+        "SC " + Trimmed(FieldText(strips, "SCENENUM")) + "  " + Trimmed(FieldText(strips, "MISC1"));
+    break;
+  }
+  CloseRecordset(strips);
+  return text;
 }
 
 std::vector<ShootingDay> ShootingDays(Component& c) {

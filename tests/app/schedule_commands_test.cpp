@@ -111,13 +111,12 @@ TEST(StripsCommand, DayTotalsOfTheDemoAgreeWithTheDaysStrips) {
   const std::vector<ShootingDay> days = ShootingDays(c);
   ASSERT_EQ(totals.size(), days.size());
   ASSERT_FALSE(days.empty());
-  GridCompanion companion(c);
-  Grid grid;
+  auto companion = CreateGridCompanion(c);
+  dialog::Grid grid{"Grid1"};
   for (const ShootingDay& day : days) {
-    companion.FillStripGrid(grid, 0, NumberText(day.seqNum) + "~" + std::to_string(day.stripId));
+    companion->FillStripGrid(grid, 0, NumberText(day.seqNum) + "~" + std::to_string(day.stripId));
     std::string sum;
-    for (int row = 1; !grid.TextMatrix(row, 0).empty(); ++row)
-      sum = AddPageLengths(sum, grid.TextMatrix(row, 3));
+    for (int row = 1; row < grid.Rows(); ++row) sum = AddPageLengths(sum, grid.TextMatrix(row, 3));
     EXPECT_EQ(totals[day.number - 1], sum) << "day " << day.number;
   }
 }

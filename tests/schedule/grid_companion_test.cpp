@@ -18,9 +18,9 @@ class GridCompanionTest : public ::testing::Test {
   }
 
   // Column 0 of the data rows, read as the reports read it: until column 0 is empty.
-  static std::vector<std::string> StripIds(const Grid& grid) {
+  static std::vector<std::string> StripIds(const dialog::Grid& grid) {
     std::vector<std::string> ids;
-    for (int row = 1; !grid.TextMatrix(row, 0).empty(); ++row)
+    for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, 0).empty(); ++row)
       ids.push_back(grid.TextMatrix(row, 0));
     return ids;
   }
@@ -28,14 +28,15 @@ class GridCompanionTest : public ::testing::Test {
   testing::FixtureDatabase project;
   testing::RecordingUi ui;
   Component c;
-  Grid grid;
+  dialog::Grid grid{"Grid1"};
 };
 
 TEST_F(GridCompanionTest, FillsOneDayWithItsStripsAndSummaries) {
-  GridCompanion companion(c);
-  EXPECT_EQ(companion.FillStripGrid(grid, 56, "80~12"), 80) << "the day break's position";
+  auto companion = CreateGridCompanion(c);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "80~12"), 80) << "the day break's position";
   // Day 2: the combined strip 4 and strip 7; the banner separator between them is no strip row.
   ASSERT_EQ(StripIds(grid), (std::vector<std::string>{"4", "7"}));
+  EXPECT_EQ(grid.TextMatrix(0, 0), "STRIPID") << "row 0 is the header row";
   EXPECT_EQ(grid.TextMatrix(1, 1), "INT. KITCHEN - NIGHT") << "the set from the heading";
   EXPECT_EQ(grid.TextMatrix(1, 2), "Anna finds the letter - Cast: 1, 3")
       << "cast numbers in order, props left out";
@@ -47,31 +48,18 @@ TEST_F(GridCompanionTest, FillsOneDayWithItsStripsAndSummaries) {
 }
 
 TEST_F(GridCompanionTest, FillsAllDaysAndRefillsFromScratch) {
-  GridCompanion companion(c);
-  EXPECT_EQ(companion.FillStripGrid(grid, 56, "80~12"), 80);
-  EXPECT_EQ(companion.FillStripGrid(grid, 56, "0~0"), 120) << "the last day break";
+  auto companion = CreateGridCompanion(c);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "80~12"), 80);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "0~0"), 120) << "the last day break";
   // Strip 18 lies after day 2 but before the travel separator that opens day 3: in no day.
   EXPECT_EQ(StripIds(grid), (std::vector<std::string>{"1", "2", "3", "4", "7", "8"}));
   EXPECT_EQ(grid.Rows(), 7) << "the header row and six strips; the day's rows were replaced";
 }
 
 TEST_F(GridCompanionTest, FillsNothingForAKeyThatIsNoDay) {
-  GridCompanion companion(c);
-  EXPECT_EQ(companion.FillStripGrid(grid, 56, "55~3"), 0);
+  auto companion = CreateGridCompanion(c);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "55~3"), 0);
   EXPECT_TRUE(StripIds(grid).empty());
-}
-
-TEST(GridModel, AnswersEmptyOutsideAndGrowsToReach) {
-  Grid grid;
-  grid.SetCols(3);
-  EXPECT_EQ(grid.TextMatrix(5, 1), "");
-  grid.SetTextMatrix(2, 4, "x");
-  EXPECT_EQ(grid.Rows(), 3);
-  EXPECT_EQ(grid.Cols(), 5);
-  EXPECT_EQ(grid.TextMatrix(2, 4), "x");
-  grid.AddItem({"a"});
-  EXPECT_EQ(grid.TextMatrix(3, 0), "a");
-  EXPECT_EQ(grid.TextMatrix(3, 4), "");
 }
 
 }  // namespace

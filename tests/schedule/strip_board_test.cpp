@@ -157,6 +157,29 @@ TEST_F(StripBoardTest, FindsAStripsParentThroughTheIndex) {
   EXPECT_EQ(StripParent(c, 999), 0) << "no such strip";
 }
 
+TEST_F(StripBoardTest, TellsWhereAnElementIsFirstUsed) {
+  // The letter (element 201, category 2) is on strips 4 (at 50), 18 (at 90) and 8 (at 110).
+  const struct {
+    std::int32_t element, category;
+    double current, previous;
+    const char* expected;
+    const char* why;
+  } cases[] = {
+      {201, 2, -1, -1, "Tue Mar 03, 2026 - SC 4  Kitchen set",
+       "no day given: the first use on the board, with the date of its day (format 2, here its "
+       "own default ddd mmm dd, yyyy)"},
+      {201, 2, 80, 40, "SC 4  Kitchen set", "within day 2: no date"},
+      {201, 2, 120, 80, "SC 5A  ", "within day 3 the first use is strip 18; MISC1 is empty"},
+      {201, 2, 40, -1, "", "day 1 does not use it"},
+      {201, 1, -1, -1, "", "the element under another category is no link"},
+      {101, 1, 120, 80, "", "Anna works on day 2 only"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(FirstSetCallText(c, k.element, k.category, k.current, 0, k.previous), k.expected)
+        << k.why;
+  }
+}
+
 TEST_F(StripBoardTest, ListsTheShootingDays) {
   std::vector<ShootingDay> days = ShootingDays(c);
   ASSERT_EQ(days.size(), 3u);
