@@ -58,5 +58,6 @@ void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddHeadingCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddVarCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool
