@@ -3,31 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "output/dates.h"
+
 namespace vantprint {
 
 namespace {
 
-// The leading number of a text, blanks ignored, rounded to a whole number with halves going to
-// the even neighbour; text without a leading number gives 0.
+// The leading number of a text (blanks ignored, 0 when there is none), rounded half to even.
 int LeadingWholeNumber(std::string_view text) {
-  std::string digits;
-  bool seenDigit = false, seenPoint = false;
-  for (char ch : text) {
-    if (ch == ' ' || ch == '\t') continue;
-    if (ch >= '0' && ch <= '9') {
-      digits += ch;
-      seenDigit = true;
-    } else if (ch == '.' && !seenPoint) {
-      digits += ch;
-      seenPoint = true;
-    } else if ((ch == '-' || ch == '+') && digits.empty()) {
-      digits += ch;
-    } else {
-      break;
-    }
-  }
-  if (!seenDigit) return 0;
-  return static_cast<int>(std::nearbyint(std::strtod(digits.c_str(), nullptr)));
+  return static_cast<int>(RoundHalfEven(LeadingNumber(text)));
 }
 
 }  // namespace
