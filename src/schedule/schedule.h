@@ -1,5 +1,5 @@
 // The schedule model: the strip board and its shooting days, page lengths in eighths and their
-// screen time, and the scene-heading parser.
+// screen time, the scene-heading parser, the strip grid companion and the shoot-day variables.
 #pragma once
 
 #include "schedule/grid_companion.h"
@@ -7,3 +7,12 @@
 #include "schedule/scene_heading.h"
 #include "schedule/shoot_day_variables.h"
 #include "schedule/strip_board.h"
+
+namespace vantprint {
+
+class JobRegistry;
+
+// Gives the registry the shoot-day variable evaluator that the public class answers with.
+void RegisterScheduleServices(JobRegistry& registry);
+
+}  // namespace vantprint
