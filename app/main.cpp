@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   AddHeadingCommand(app, tool, code);
   AddStripsCommand(app, tool, code);
   AddVarCommand(app, tool, code);
+  AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
 
   try {

@@ -6,8 +6,8 @@
 #include "data/query_helpers.h"
 #include "entry/component.h"
 #include "entry/crew_directory.h"
+#include "entry/nothing_to_print.h"
 #include "output/date_formats.h"
-#include "output/text_block.h"
 
 namespace vantprint {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/component.h"
-#include "output/text_block.h"
+#include "entry/nothing_to_print.h"
 #include "schedule/board_fixture.h"
 #include "schedule/shoot_day_variables.h"
 #include "support/fixture_db.h"
