@@ -4,6 +4,7 @@
 
 #include "data/query_helpers.h"
 #include "entry/component.h"
+#include "schedule/blank_text.h"
 #include "schedule/page_length.h"
 #include "schedule/scene_heading.h"
 #include "schedule/strip_board.h"
@@ -12,18 +13,9 @@ namespace vantprint {
 
 namespace {
 
+using namespace schedule_text;
+
 constexpr int kGridColumns = 5;
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Upper(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
 
 std::string JoinNonEmpty(const std::vector<std::string>& parts, const std::string& between) {
   std::string joined;
@@ -37,7 +29,7 @@ std::string JoinNonEmpty(const std::vector<std::string>& parts, const std::strin
 
 // "INT." or "EXT." from INT_EXT ("I", "E", "I/E", "E/I"), else from the heading's marker.
 std::string InteriorExterior(const std::string& intExt, const SceneHeading& heading) {
-  const std::string code = Upper(Trimmed(intExt));
+  const std::string code = Upper(Trim(intExt));
   if (code == "I") return "INT.";
   if (code == "E") return "EXT.";
   if (!code.empty()) return code.back() == '.' ? code : code + ".";
@@ -48,7 +40,7 @@ std::string InteriorExterior(const std::string& intExt, const SceneHeading& head
 
 // "DAY" or "NIGHT" from DAY_NITE ("D", "N", or a word), else from the heading's time of day.
 std::string DayOrNight(const std::string& dayNite, const SceneHeading& heading) {
-  const std::string code = Upper(Trimmed(dayNite));
+  const std::string code = Upper(Trim(dayNite));
   if (code == "D") return "DAY";
   if (code == "N") return "NIGHT";
   if (!code.empty()) return code;
@@ -94,7 +86,7 @@ void GridCompanion::LoadBoardFacts() {
   Recordset places = ROsqlString(*c_, "SELECT LOCATIONID, NAME FROM Locations");
   for (; !places.IsEOF(); places.MoveNext())
     locationNames_[static_cast<std::int64_t>(places.Field("LOCATIONID").Number())] =
-        Trimmed(FieldText(places, "NAME"));
+        Trim(FieldText(places, "NAME"));
   CloseRecordset(places);
 }
 
@@ -118,8 +110,7 @@ std::string GridCompanion::SecondSummaryLine(const Recordset& strip) {
   if (found != castNumbers_.end()) {
     for (std::int64_t n : found->second) cast += (cast.empty() ? "" : ", ") + std::to_string(n);
   }
-  return JoinNonEmpty({Trimmed(FieldText(strip, "DESC")), cast.empty() ? "" : "Cast: " + cast},
-                      " - ");
+  return JoinNonEmpty({Trim(FieldText(strip, "DESC")), cast.empty() ? "" : "Cast: " + cast}, " - ");
 }
 
 void GridCompanion::AddDayStrips(dialog::Grid& grid, int linesPerPage, double after,

@@ -4,9 +4,13 @@
 #include <array>
 #include <cctype>
 
+#include "schedule/blank_text.h"
+
 namespace vantprint {
 
 namespace {
+
+using namespace schedule_text;
 
 constexpr std::array kInteriorMarkers{"INT.",  "INT-", "INT",  "INT ", "INT/", "INT./",
                                       "INT\t", "INT:", "I/E ", "I/E",  "I/E."};
@@ -26,25 +30,6 @@ bool IsOneOf(std::string_view word, const std::array<const char*, N>& words) {
 
 bool IsTimeOfDay(std::string_view upperWord) {
   return IsOneOf(upperWord, kDayWords) || IsOneOf(upperWord, kNightWords) || upperWord == "DUSK";
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return upper;
-}
-
-// Trimming takes blanks only, as headings are typed; tabs stay part of the text.
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-std::string_view TrimLeft(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
-}
-std::string Trim(std::string_view text) {
-  return std::string(TrimLeft(TrimRight(text)));
 }
 
 // The text after position (1-based) of a blank, trimmed; "" when there is no such blank.

@@ -1,13 +1,13 @@
 #include "schedule/shoot_day_variables.h"
 
 #include <array>
-#include <cctype>
 
 #include "data/query_helpers.h"
 #include "entry/component.h"
 #include "entry/crew_directory.h"
 #include "entry/nothing_to_print.h"
 #include "output/date_formats.h"
+#include "schedule/blank_text.h"
 
 namespace vantprint {
 
@@ -35,14 +35,6 @@ constexpr std::size_t kWeatherLength = 75;
 
 constexpr std::array<std::string_view, 6> kOtherNames{"DATE",    "WEATHER",      "INITLOCID",
                                                       "INITLOC", "INITSUBLOCID", "TOTDAYS"};
-
-std::string Normalised(std::string_view name) {
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  std::string upper(name);
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return upper;
-}
 
 bool IsKnownName(const std::string& name) {
   if (name == "DAYNUM") return true;
@@ -113,7 +105,7 @@ std::optional<double> DaySeparatorPosition(Component& c, int n) {
 }
 
 std::string GetCallsheetVariable(Component& c, std::string_view itemName, float stripSEQ) {
-  const std::string name = Normalised(itemName);
+  const std::string name = schedule_text::Upper(schedule_text::Trim(itemName));
   if (!IsKnownName(name)) return std::string(kNothingToPrint);
   if (name == "DAYNUM") return DayNumber(c, stripSEQ);
   if (name == "TOTDAYS") return NumberText(CountOf(c, "SELECT COUNT(*)" + DaySeparators()));

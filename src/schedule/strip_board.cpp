@@ -5,6 +5,7 @@
 #include "data/query_helpers.h"
 #include "entry/component.h"
 #include "output/date_formats.h"
+#include "schedule/blank_text.h"
 #include "schedule/page_length.h"
 
 namespace vantprint {
@@ -17,12 +18,6 @@ constexpr const char* kStandsAlone = "(BDPARENT = 0 OR BDPARENT = STRIPID)";
 // Separators of kind "4" are banners that the day counts and the day ranges leave out.
 std::string NotABanner() {
   return "(FLAGS Is Null OR FLAGS <> " + SqlQuote("4") + ")";
-}
-
-std::string Trimmed(std::string text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool TiedToScript(const Recordset& strip) {
@@ -87,7 +82,7 @@ std::string DayBreakQuery() {
 }
 
 std::string StripPageText(const Recordset& strip, int linesPerPage) {
-  std::string typedIn = Trimmed(FieldText(strip, "OVERRIDEPAGES"));
+  std::string typedIn = schedule_text::Trim(FieldText(strip, "OVERRIDEPAGES"));
   if (!typedIn.empty()) return typedIn;
   if (!TiedToScript(strip)) return "?";
   return FormatPageLength(static_cast<long>(strip.Field("LINECOUNT").Number()), linesPerPage);
@@ -111,7 +106,7 @@ StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesP
   const double parent = strip.Field("BDPARENT").Number();
   if (parent == 0) {
     out.pages = StripPageText(strip, linesPerPage);
-    out.scenes = Trimmed(FieldText(strip, "SCENENUM"));
+    out.scenes = schedule_text::Trim(FieldText(strip, "SCENENUM"));
     out.quotedScenes = SqlQuote(FieldText(strip, "SCENENUM"));
     return out;
   }
@@ -124,13 +119,13 @@ StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesP
       out.scenes += ", ";
       out.quotedScenes += ", ";
     }
-    out.scenes += Trimmed(FieldText(parts, "SCENENUM"));
+    out.scenes += schedule_text::Trim(FieldText(parts, "SCENENUM"));
     out.quotedScenes += SqlQuote(FieldText(parts, "SCENENUM"));
     if (!TiedToScript(parts)) {
       uncertain = true;
       continue;
     }
-    std::string typedIn = Trimmed(FieldText(parts, "OVERRIDEPAGES"));
+    std::string typedIn = schedule_text::Trim(FieldText(parts, "OVERRIDEPAGES"));
     if (!typedIn.empty()) {
       out.pages = AddPageLengths(out.pages, typedIn);
     } else if (double lines = parts.Field("LINECOUNT").Number(); lines > 0) {
@@ -229,8 +224,8 @@ std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t ca
                                 DayBreakNameAfter(c, static_cast<std::int32_t>(stripId))) +
              " - ";
     }
-    text +=
-        "SC " + Trimmed(FieldText(strips, "SCENENUM")) + "  " + Trimmed(FieldText(strips, "MISC1"));
+    text += "SC " + schedule_text::Trim(FieldText(strips, "SCENENUM")) + "  " +
+            schedule_text::Trim(FieldText(strips, "MISC1"));
     break;
   }
   CloseRecordset(strips);
