@@ -1,7 +1,5 @@
 #include "schedule/grid_companion.h"
 
-#include <cctype>
-
 #include "data/query_helpers.h"
 #include "entry/component.h"
 #include "schedule/blank_text.h"
