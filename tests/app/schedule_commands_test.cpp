@@ -112,11 +112,11 @@ TEST(StripsCommand, DayTotalsOfTheDemoAgreeWithTheDaysStrips) {
   ASSERT_EQ(totals.size(), days.size());
   ASSERT_FALSE(days.empty());
   auto companion = CreateGridCompanion(c);
-  dialog::Grid grid{"Grid1"};
   for (const ShootingDay& day : days) {
-    companion->FillStripGrid(grid, 0, NumberText(day.seqNum) + "~" + std::to_string(day.stripId));
+    const StripGrid grid =
+        companion->StripGridOf(0, NumberText(day.seqNum) + "~" + std::to_string(day.stripId));
     std::string sum;
-    for (int row = 1; row < grid.Rows(); ++row) sum = AddPageLengths(sum, grid.TextMatrix(row, 3));
+    for (const StripGrid::Row& strip : grid.rows) sum = AddPageLengths(sum, strip[3]);
     EXPECT_EQ(totals[day.number - 1], sum) << "day " << day.number;
   }
 }
