@@ -13,7 +13,6 @@ namespace {
 
 using namespace schedule_text;
 
-
 std::string JoinNonEmpty(const std::vector<std::string>& parts, const std::string& between) {
   std::string joined;
   for (const std::string& part : parts) {
