@@ -1,9 +1,6 @@
 // The tool's heading, strips and var commands, run as separate processes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,26 +11,16 @@
 #include "schedule/schedule.h"
 #include "support/fixture_db.h"
 #include "support/recording_ui.h"
+#include "support/tool_run.h"
 
 namespace vantprint {
 namespace {
 
-struct ToolRun {
-  std::string out;
-  int status = -1;
-};
+using testing::ToolRun;
 
-// Runs the tool with the settings store in folder; standard error is dropped.
+// Runs the tool with the settings store in folder.
 ToolRun RunTool(const std::string& folder, const std::string& arguments) {
-  ToolRun run;
-  const std::string command = "XDG_CONFIG_HOME=" + folder + " " + std::string(VANTPRINT_TOOL) +
-                              " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testing::RunTool("XDG_CONFIG_HOME=" + folder, arguments);
 }
 
 std::vector<std::vector<std::string>> TabRows(const std::string& text) {
@@ -146,6 +133,7 @@ TEST(VarCommand, AnswersForTheNthDayOrSaysThereIsNoValue) {
   ToolRun unknown = RunTool(settings.path(), demo + "NOSUCHNAME --day 1");
   EXPECT_EQ(unknown.status, 1);
   EXPECT_EQ(unknown.out, "") << "nothing to print prints nothing";
+  EXPECT_EQ(unknown.err, "no value\n");
   EXPECT_EQ(RunTool(settings.path(), demo + "DAYNUM --day 999").status, 1) << "no such day";
   EXPECT_EQ(RunTool(settings.path(), demo + "DAYNUM").status, 2) << "no day named";
 }
