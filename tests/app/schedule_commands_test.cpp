@@ -7,6 +7,7 @@
 
 #include "data/query_helpers.h"
 #include "entry/component.h"
+#include "entry/dialog_companion.h"
 #include "schedule/board_fixture.h"
 #include "schedule/schedule.h"
 #include "support/fixture_db.h"
@@ -98,6 +99,8 @@ TEST(StripsCommand, DayTotalsOfTheDemoAgreeWithTheDaysStrips) {
   const std::vector<ShootingDay> days = ShootingDays(c);
   ASSERT_EQ(totals.size(), days.size());
   ASSERT_FALSE(days.empty());
+  // The demo keeps no lines-per-page setting: 48 lines to the page.
+  ASSERT_EQ(DataLookup(c, kLinesPerPageKey, "", "DATA1"), "");
   auto companion = CreateGridCompanion(c);
   for (const ShootingDay& day : days) {
     const StripGrid grid =
