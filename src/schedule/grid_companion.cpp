@@ -54,6 +54,7 @@ void GridCompanion::SetPointers(Component& c) {
   loaded_ = false;
   castNumbers_.clear();
   locationNames_.clear();
+  days_.reset();
 }
 
 std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c) {
@@ -127,7 +128,8 @@ StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) 
   StripGrid grid;
   const std::string key(dayKey);
   const double daySeq = Value(key.substr(0, key.find('~'))).Number();
-  for (const ShootingDay& day : ShootingDays(*c_)) {
+  if (!days_) days_ = ShootingDays(*c_);
+  for (const ShootingDay& day : *days_) {
     if (daySeq != 0 && day.seqNum != daySeq) continue;
     AddDayStrips(grid, linesPerPage, day.previousBreak, day.seqNum);
     grid.endPosition = day.seqNum;

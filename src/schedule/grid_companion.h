@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/recordset.h"
 #include "entry/companion.h"
+#include "schedule/strip_board.h"
 
 namespace vantprint {
 
@@ -78,6 +80,9 @@ class GridCompanion : public Companion {
   bool loaded_ = false;
   std::map<std::int64_t, std::vector<std::int64_t>> castNumbers_;  // by STRIPID
   std::map<std::int64_t, std::string> locationNames_;              // by LOCATIONID
+  // The shooting days of the board, read on the first use: a run asks for the strips of every
+  // day in turn, and the day breaks would otherwise be read again for each.
+  std::optional<std::vector<ShootingDay>> days_;
 };
 
 // A new grid companion, given the host's references.
