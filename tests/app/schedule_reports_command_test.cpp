@@ -47,10 +47,11 @@ bool Has(const std::string& page, const std::string& part) {
   return page.find(part) != std::string::npos;
 }
 
-// The day totals of the demo board, worked out by hand from its strips (day 1: scenes 2, 3, 44
-// and 45 of 5/8, 4/8, 5/8 and 3/8 of a page).
-const char* const kDayTotals[] = {"2-1/8", "3-1/8", "2-7/8", "2-3/8", "3-7/8", "3-4/8",
-                                  "3",     "2-4/8", "2-7/8", "4-2/8", "2-5/8", "2-5/8"};
+// The day totals of the demo board, worked out by hand from its strips at 48 script lines to the
+// page (the demo keeps no lines-per-page setting): day 1 holds scenes 2, 3, 44 and 45 of 39, 27,
+// 39 and 21 lines, that is 6/8, 4/8, 6/8 and 3/8 of a page (six lines an eighth).
+const char* const kDayTotals[] = {"2-3/8", "3-5/8", "3-3/8", "2-5/8", "4-2/8", "4-2/8",
+                                  "3-1/8", "2-5/8", "3-3/8", "4-6/8", "2-7/8", "3"};
 
 TEST(ScheduleReportsOnTheDemo, OneLineScheduleOfAllDays) {
   testing::TempDir dir;
@@ -78,7 +79,7 @@ TEST(ScheduleReportsOnTheDemo, ShootingScheduleOfOneDayWithElements) {
   ASSERT_FALSE(pages.empty());
   EXPECT_TRUE(Has(pages[0], "Shoot Day 3: Wednesday May 19, 2027"));
   EXPECT_TRUE(Has(pages[0], "Cast"));
-  EXPECT_TRUE(Has(pages.back(), "End of Day 3: - Total Pages 2-7/8 pgs."));
+  EXPECT_TRUE(Has(pages.back(), "End of Day 3: - Total Pages 3-3/8 pgs."));
   for (std::size_t n = 0; n < pages.size(); ++n) {
     EXPECT_TRUE(Has(pages[n], "Shooting Schedule"));
     EXPECT_TRUE(Has(pages[n], "Page " + std::to_string(n + 1)));

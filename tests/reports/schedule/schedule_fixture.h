@@ -9,6 +9,7 @@
 //    50     5     scene A1   56 lines (1 page at 56 lines a page)
 //    60   101     day break without a date                  closes day 2
 //                 scene 11   not on the board
+// The script has 56 lines to the page.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,7 @@ namespace vantprint::testing {
 inline constexpr const char* kScheduleFixture = R"SQL(
 INSERT INTO DATA ("KEY", SUBKEY, DATA1, DATA3) VALUES ('[*PROJECT_TITLE*]', '', 'SALT HARBOR', 'LF-0427');
 INSERT INTO DATA ("KEY", SUBKEY, DATA1) VALUES ('[*PRODUCTION_COMPANY*]', '', 'Lanternfish Pictures');
+INSERT INTO DATA ("KEY", SUBKEY, DATA1) VALUES ('[*LINESPERPAGE*]', '', '56');
 INSERT INTO DATA ("KEY", SUBKEY, SUBKEYUPLO, XREFNUM, DATA3, SEQ_NUM) VALUES
   ('[*BDITM*]', 'CAST', 'Cast', 1, 'LISTBOX', 1),
   ('[*BDITM*]', 'PROPS', 'Props', 5, 'LISTBOX', 2);
