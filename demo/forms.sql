@@ -1,0 +1,1 @@
+-- The demo reports database holds no layouts yet; the schema file creates its empty tables.
