@@ -1,7 +1,7 @@
 #include "dialog/controls.h"
 
-#include <stdexcept>
 #include <strings.h>
+#include <stdexcept>
 
 namespace vantprint::dialog {
 
@@ -112,7 +112,8 @@ void Grid::Check(int row, int col) const {
 }
 
 void Grid::SetCols(int cols) {
-  if (cols < 0) throw std::out_of_range(Name() + " cannot have " + std::to_string(cols) + " columns");
+  if (cols < 0)
+    throw std::out_of_range(Name() + " cannot have " + std::to_string(cols) + " columns");
   cols_ = cols;
   for (auto& row : cells_) row.resize(cols_);
 }
@@ -137,7 +138,8 @@ void Grid::AddItem(const std::string& tabSeparated) {
   size_t start = 0;
   for (int col = 0; col < cols_; ++col) {
     size_t tab = tabSeparated.find('\t', start);
-    row[col] = tabSeparated.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    row[col] =
+        tabSeparated.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
     if (tab == std::string::npos) break;
     start = tab + 1;
   }

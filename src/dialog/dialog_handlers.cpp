@@ -47,8 +47,7 @@ void PrintingDialog::ConnectHandlers() {
     if (companions_.stripLayoutDesigner) companions_.stripLayoutDesigner(c_, record);
     std::int32_t n = NumberOf(record[2]);
     if (n == 0) n = -1;
-    Recordset settings =
-        ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("SYSDATA43"));
+    Recordset settings = ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("SYSDATA43"));
     std::int32_t f = settings.IsEOF() ? 0 : NumberOf(FieldText(settings, "DATA1"));
     CloseRecordset(settings);
     LoadStripLayouts();
@@ -74,7 +73,7 @@ void PrintingDialog::ConnectHandlers() {
   Check20.onClick = [this] { Option22.enabled = Check20.Checked(); };
   Check22.onClick = [this] { Option20.enabled = Check22.Checked(); };
 
-  auto showOnly = [](Control* shown, std::initializer_list<Control*> all) {
+  auto showOnly = [](Control* shown, const std::vector<Control*>& all) {
     for (Control* c : all) c->visible = c == shown;
   };
   Option13.onClick = [=, this] { showOnly(&Combo12, {&Combo12, &Combo11, &Combo16}); };
@@ -92,8 +91,7 @@ void PrintingDialog::ConnectHandlers() {
   };
   Option7.onClick = [this] { Combo1.visible = false; };
 
-  std::initializer_list<Control*> scriptPanels = {&scriptPagePanel, &scriptScenePanel,
-                                                  &scriptDayPanel};
+  std::vector<Control*> scriptPanels = {&scriptPagePanel, &scriptScenePanel, &scriptDayPanel};
   Option3.onClick = [=, this] { showOnly(&scriptPagePanel, scriptPanels); };
   Option4.onClick = [=] { showOnly(nullptr, scriptPanels); };
   Option5.onClick = [=, this] {
@@ -170,7 +168,8 @@ void PrintingDialog::PickCalendarDate(bool endDate) {
   }
   record[1] = std::to_string(shown.year);
   record[2] = std::to_string(shown.month);
-  record[3] = std::to_string(top + CalendarOptionsBox.top + Frame2.top + button.top + button.height);
+  record[3] =
+      std::to_string(top + CalendarOptionsBox.top + Frame2.top + button.top + button.height);
   record[4] = std::to_string(left + CalendarOptionsBox.left + Frame2.left + box.left);
   PopupCalendar picker(c_);
   ShowModal(c_, picker);

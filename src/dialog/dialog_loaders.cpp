@@ -30,7 +30,9 @@ const char* const kDaySeparatorQuery =
 
 }  // namespace
 
-void PrintingDialog::LoadStripList() { LoadPlannedDaysIntoList(Combo3, List1); }
+void PrintingDialog::LoadStripList() {
+  LoadPlannedDaysIntoList(Combo3, List1);
+}
 
 void PrintingDialog::LoadPlannedDaysIntoList(ListControl& combo, ListControl& keyList) {
   Recordset days = ROsqlString(c_, kDaySeparatorQuery);
@@ -66,8 +68,8 @@ void PrintingDialog::AlignOnDefaultPlannedDay(ListControl& combo) {
   }
   // The host's strip is a scene strip: the day that contains it is the first day separator at or
   // after its place on the board.
-  Recordset strip = ROsqlString(c_, "SELECT SEQ_NUM, BOARD_STRIP FROM SCD WHERE STRIPID = " +
-                                        std::to_string(currentStripID));
+  Recordset strip = ROsqlString(
+      c_, "SELECT SEQ_NUM, BOARD_STRIP FROM SCD WHERE STRIPID = " + std::to_string(currentStripID));
   bool onBoard = !strip.IsEOF() && strip.Field("BOARD_STRIP").Number() != 0 &&
                  !strip.Field("SEQ_NUM").IsNull();
   std::int32_t seq = onBoard ? NumberOf(FieldText(strip, "SEQ_NUM")) : 0;
@@ -114,18 +116,17 @@ void PrintingDialog::LoadCameraRolls() {
 
 void PrintingDialog::LoadSoundRolls(ListControl& list) {
   list.Clear();
-  Recordset rolls =
-      ROsqlString(c_, "SELECT DISTINCT SR FROM SCN WHERE SR <> \"\" ORDER BY SR");
+  Recordset rolls = ROsqlString(c_, "SELECT DISTINCT SR FROM SCN WHERE SR <> \"\" ORDER BY SR");
   for (; !rolls.IsEOF(); rolls.MoveNext()) list.AddItem(FieldText(rolls, "SR"));
   CloseRecordset(rolls);
 }
 
 void PrintingDialog::LoadScenes(ListControl& list, bool groupUnderParent) {
   list.Clear();
-  Recordset scenes = ROsqlString(
-      c_,
-      "SELECT SCENENUM, STRIPID, BDPARENT FROM SCD WHERE BOARD_STRIP = True AND "
-      "SEPARATOR_STRIP = False ORDER BY SEQ_START");
+  Recordset scenes =
+      ROsqlString(c_,
+                  "SELECT SCENENUM, STRIPID, BDPARENT FROM SCD WHERE BOARD_STRIP = True AND "
+                  "SEPARATOR_STRIP = False ORDER BY SEQ_START");
   struct Scene {
     std::string number;
     std::int32_t stripID, parent;
@@ -187,9 +188,9 @@ void PrintingDialog::LoadPbCombo() {
   pbCombo.Clear();
   PbCategoryTable.assign(1, 0);
   pbCombo.AddItem(kAllCategories);
-  Recordset categories = ROsqlString(
-      c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*BDITM*]") +
-              " AND DATA3 = " + SqlQuote("LISTBOX") + " ORDER BY SEQ_NUM");
+  Recordset categories =
+      ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*BDITM*]") +
+                          " AND DATA3 = " + SqlQuote("LISTBOX") + " ORDER BY SEQ_NUM");
   castCategory = 0;
   for (; !categories.IsEOF(); categories.MoveNext()) {
     std::string caption = FieldText(categories, "SUBKEYUPLO");
@@ -200,8 +201,7 @@ void PrintingDialog::LoadPbCombo() {
   }
   CloseRecordset(categories);
 
-  Recordset selection =
-      ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("SYSDATA26"));
+  Recordset selection = ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("SYSDATA26"));
   pbCategorySelection = selection.IsEOF() ? "" : FieldText(selection, "DATA2");
   CloseRecordset(selection);
   if (Trim(pbCategorySelection).empty()) {
@@ -250,8 +250,9 @@ void PrintingDialog::LoadBudgetAccountList() {
 
 void PrintingDialog::LoadCastList() {
   Combo16.Clear();
-  Recordset cast = ROsqlString(c_, "SELECT * FROM ATTRIBUTES WHERE CATEGORY = " +
-                                       std::to_string(castCategory) + " ORDER BY DESCRIPT");
+  Recordset cast =
+      ROsqlString(c_, "SELECT * FROM ATTRIBUTES WHERE CATEGORY = " + std::to_string(castCategory) +
+                          " ORDER BY DESCRIPT");
   for (; !cast.IsEOF(); cast.MoveNext()) {
     Combo16.AddItem(FieldText(cast, "DESCRIPT"), NumberOf(FieldText(cast, "ATTRIBUTE")));
   }
@@ -269,8 +270,8 @@ void PrintingDialog::LoadNamesAndSources() {
       "ORDER BY LASTNAME, FIRSTNAME, MIDDLEINIT");
   for (; !people.IsEOF(); people.MoveNext()) {
     std::string name = Trim(FieldText(people, "LASTNAME"));
-    std::string first = Trim(Trim(FieldText(people, "FIRSTNAME")) + " " +
-                             Trim(FieldText(people, "MIDDLEINIT")));
+    std::string first =
+        Trim(Trim(FieldText(people, "FIRSTNAME")) + " " + Trim(FieldText(people, "MIDDLEINIT")));
     if (!first.empty()) name += name.empty() ? first : ", " + first;
     Combo6.AddItem(name, NumberOf(FieldText(people, "PERSONID")));
   }

@@ -98,9 +98,9 @@ std::string FullDayDateOfStored(Component& c, const std::string& stored) {
 
 std::string MonthYearText(Component& /*c*/, int year, int month) {
   // WIRE(date formats): the date formatter with "mmmm yyyy" once it is on main.
-  static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
   return std::string(kMonths[(month - 1) % 12]) + " " + std::to_string(year);
 }
 

@@ -49,7 +49,9 @@ void PopupCalendar::Unload() {
   loaded_ = false;
 }
 
-std::string PopupCalendar::HeaderText() const { return MonthYearText(c_, year_, month_); }
+std::string PopupCalendar::HeaderText() const {
+  return MonthYearText(c_, year_, month_);
+}
 
 std::optional<double> PopupCalendar::CellDate(int cell) const {
   if (cell < 0 || cell >= kColumns * kRows) return std::nullopt;
@@ -120,7 +122,9 @@ void PopupCalendar::RepeatLastMousedown(bool fast) {
   lastForward_ ? OneMonthForward() : OneMonthBackward();
 }
 
-void PopupCalendar::MouseDownOutside() { Close("CANCEL"); }
+void PopupCalendar::MouseDownOutside() {
+  Close("CANCEL");
+}
 
 void PopupCalendar::KeyDown(int keyCode) {
   switch (keyCode) {

@@ -39,11 +39,12 @@ PrintingDialog::PrintingDialog(Component& c, DialogCompanions companions)
 PrintingDialog::~PrintingDialog() = default;
 
 std::vector<Frame*> PrintingDialog::OptionPanels() {
-  return {&DateSelectionBox,  &stripSelectionBox,  &pbPaperOptions,   &ShootingScheduleBox,
-          &SceneListBox,      &sceneSelectionBox,  &scriptselectionbox, &crSelectionBox,
-          &AudioBox,          &sequenceBox,        &budgetBox,        &ProductionListsBox,
-          &dutyListBox,       &dutyListOptions,    &prBox,            &ContinuitySequenceBox,
-          &ShortRundownBox,   &CalendarOptionsBox};
+  return {&DateSelectionBox,      &stripSelectionBox, &pbPaperOptions,
+          &ShootingScheduleBox,   &SceneListBox,      &sceneSelectionBox,
+          &scriptselectionbox,    &crSelectionBox,    &AudioBox,
+          &sequenceBox,           &budgetBox,         &ProductionListsBox,
+          &dutyListBox,           &dutyListOptions,   &prBox,
+          &ContinuitySequenceBox, &ShortRundownBox,   &CalendarOptionsBox};
 }
 
 void PrintingDialog::AddControls() {
@@ -51,10 +52,10 @@ void PrintingDialog::AddControls() {
     control.container = container;
     controls_.Add(control);
   };
-  for (Control* c : std::initializer_list<Control*>{
-           &Label1, &ReportList, &ReportFileList, &optAllReports, &optContextReports,
-           &chkCreateDocument, &Command1, &Command2, &Grid1, &HiddenPicture, &picThumbnail,
-           &List1}) {
+  for (Control* c :
+       std::initializer_list<Control*>{&Label1, &ReportList, &ReportFileList, &optAllReports,
+                                       &optContextReports, &chkCreateDocument, &Command1, &Command2,
+                                       &Grid1, &HiddenPicture, &picThumbnail, &List1}) {
     add(*c);
   }
   for (Control* c : {static_cast<Control*>(&ReportFileList), static_cast<Control*>(&Grid1),
@@ -69,21 +70,20 @@ void PrintingDialog::AddControls() {
     for (Control* child : children) add(*child, &frame);
   };
   panel(DateSelectionBox, {&Option7, &Option1, &Option2, &Combo1});
-  panel(stripSelectionBox, {&Combo3, &Label5, &pbCombo, &Label10, &btnSelectPbCat, &Option15,
-                            &Option16, &Check10});
+  panel(stripSelectionBox,
+        {&Combo3, &Label5, &pbCombo, &Label10, &btnSelectPbCat, &Option15, &Option16, &Check10});
   panel(pbPaperOptions, {&Combo14, &Combo13, &Check6, &Combo8, &btnStripLayouts});
-  panel(ShootingScheduleBox, {&Option13, &Option14, &Option23, &Combo11, &Combo12, &Combo16,
-                              &Check8, &Check9, &Check14, &Check22, &Check23, &Option19,
-                              &Option20});
+  panel(ShootingScheduleBox,
+        {&Option13, &Option14, &Option23, &Combo11, &Combo12, &Combo16, &Check8, &Check9, &Check14,
+         &Check22, &Check23, &Option19, &Option20});
   panel(SceneListBox, {&Check17, &Check18, &Check19, &Check20, &Check21, &Option21, &Option22});
   panel(sceneSelectionBox, {&AllScenes, &SpecificScene, &sceneSelectionPanel});
-  for (Control* c : std::initializer_list<Control*>{&ParentSceneList, &SortedSceneList, &Label2,
-                                                    &Label7}) {
+  for (Control* c :
+       std::initializer_list<Control*>{&ParentSceneList, &SortedSceneList, &Label2, &Label7}) {
     add(*c, &sceneSelectionPanel);
   }
-  panel(scriptselectionbox,
-        {&Option4, &Option5, &Option3, &Option12, &scriptScenePanel, &scriptPagePanel,
-         &scriptDayPanel});
+  panel(scriptselectionbox, {&Option4, &Option5, &Option3, &Option12, &scriptScenePanel,
+                             &scriptPagePanel, &scriptDayPanel});
   add(Combo2, &scriptScenePanel);
   add(Text3, &scriptPagePanel);
   add(Text4, &scriptPagePanel);
@@ -94,16 +94,15 @@ void PrintingDialog::AddControls() {
   panel(sequenceBox, {&Label6, &Combo4, &Command3});
   panel(budgetBox, {&CompleteBudget, &Option6, &AccountList, &Check2, &Check7, &Check4, &Check3,
                     &Check11, &Check12});
-  panel(ProductionListsBox,
-        {&Label4, &ProdList, &Label13, &Combo9, &Combo15, &Check15, &Check16});
+  panel(ProductionListsBox, {&Label4, &ProdList, &Label13, &Combo9, &Combo15, &Check15, &Check16});
   panel(dutyListBox, {&Combo6, &Label11, &Combo7, &Label12, &Check5});
   panel(dutyListOptions, {&Option10, &Option11});
   panel(prBox, {&Check13});
   panel(ContinuitySequenceBox, {&Option17, &Option18});
   panel(ShortRundownBox, {&Label15, &Text1, &Label16, &Text2});
   panel(CalendarOptionsBox, {&optCalWeekly, &optCalMonthly, &Frame2});
-  for (Control* c : std::initializer_list<Control*>{&Label18, &Text5, &Label17, &Text6, &Command4,
-                                                    &Command5}) {
+  for (Control* c :
+       std::initializer_list<Control*>{&Label18, &Text5, &Label17, &Text6, &Command4, &Command5}) {
     add(*c, &Frame2);
   }
 
@@ -125,8 +124,8 @@ void PrintingDialog::AddControls() {
   CalendarOptionsBox.top = kPanelTop;
   Frame2.left = kRangeFrameLeft;
   Frame2.top = kRangeFrameTop;
-  for (auto [box, button, rowTop] : {std::tuple{&Text5, &Command4, kStartRowTop},
-                                     std::tuple{&Text6, &Command5, kEndRowTop}}) {
+  for (auto [box, button, rowTop] :
+       {std::tuple{&Text5, &Command4, kStartRowTop}, std::tuple{&Text6, &Command5, kEndRowTop}}) {
     box->left = kDateBoxLeft;
     box->top = rowTop;
     box->width = kDateBoxWidth;
@@ -166,8 +165,7 @@ void PrintingDialog::Load() {
   // 4-5.
   contextMode = displayMode;
   Combo4.Clear();
-  for (const char* sequence :
-       {"By Camera Roll", "By Shooting Date", "By Scene", "By Sound Reel"}) {
+  for (const char* sequence : {"By Camera Roll", "By Shooting Date", "By Scene", "By Sound Reel"}) {
     Combo4.AddItem(sequence);
   }
   Combo4.SetListIndex(0);
@@ -227,7 +225,8 @@ void PrintingDialog::SelectSavedStripLayout(std::int32_t itemNumber, std::int32_
   // An index beyond the list (a stale settings row) falls back to the first entry.
   int fallback = fallbackIndex >= 0 && fallbackIndex < Combo13.ListCount() ? fallbackIndex : 0;
   if (Combo13.Empty()) return;
-  if (itemNumber == -1) {
+  // 0 names no layout (it is the separator line's number): the standard layout at the index.
+  if (itemNumber == -1 || itemNumber == 0) {
     Combo13.SetListIndex(fallback);
     return;
   }
@@ -243,7 +242,9 @@ void PrintingDialog::Activate() {
   if (c_.ui) c_.ui->SetPointer(Pointer::Default);
 }
 
-void PrintingDialog::Unload() { loaded_ = false; }
+void PrintingDialog::Unload() {
+  loaded_ = false;
+}
 
 std::string PrintingDialog::SelectedReportKey() const {
   int i = ReportList.ListIndex();

@@ -1,7 +1,7 @@
 #include "dialog/report_catalogue.h"
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 namespace vantprint::dialog {
 
@@ -47,7 +47,9 @@ std::vector<const CatalogueEntry*> ReportsForMode(std::int16_t mode) {
 
 const CatalogueEntry* FindReport(const std::string& nameOrKey) {
   for (const CatalogueEntry& entry : ReportCatalogue()) {
-    if (strcasecmp(entry.name, nameOrKey.c_str()) == 0 || strcasecmp(entry.key, nameOrKey.c_str()) == 0) return &entry;
+    if (strcasecmp(entry.name, nameOrKey.c_str()) == 0 ||
+        strcasecmp(entry.key, nameOrKey.c_str()) == 0)
+      return &entry;
   }
   return nullptr;
 }

@@ -17,8 +17,8 @@ void PrintingDialog::ReportList_Click() {
   int index = ReportList.ListIndex();
   if (index >= 0 && index < ReportFileList.ListCount()) ReportFileList.SetListIndex(index);
   for (Frame* panel : OptionPanels()) panel->visible = false;
-  for (Control* c : std::initializer_list<Control*>{&Combo3, &Label5, &Option15, &Option16,
-                                                    &Check10}) {
+  for (Control* c :
+       std::initializer_list<Control*>{&Combo3, &Label5, &Option15, &Option16, &Check10}) {
     c->visible = false;
   }
   if (index < 0) return;

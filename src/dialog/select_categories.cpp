@@ -24,9 +24,9 @@ void SelectCategories::Load() {
 
 void SelectCategories::SetCheckboxCaptions() {
   captions_.clear();
-  Recordset categories = ROsqlString(
-      c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*BDITM*]") +
-              " AND DATA3 = " + SqlQuote("LISTBOX") + " ORDER BY SEQ_NUM");
+  Recordset categories =
+      ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*BDITM*]") +
+                          " AND DATA3 = " + SqlQuote("LISTBOX") + " ORDER BY SEQ_NUM");
   for (int i = 0; i < kBoxCount; ++i) {
     CheckBox& box = *Check1[i];
     if (categories.IsEOF()) {

@@ -49,8 +49,8 @@ void PrintingSSoptions::Cancel() {
 void SaveScriptSupervisionOptions(Component& c, const std::string& options) {
   if (!c.prjDatabase) throw DatabaseError("No project database is open.");
   std::shared_ptr<Database> project = Database::Open(c.prjDatabase->Path(), OpenMode::ReadWrite);
-  Recordset row = RWsqlString(c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote(kOptionsKey),
-                              project.get());
+  Recordset row =
+      RWsqlString(c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote(kOptionsKey), project.get());
   if (row.IsEOF()) {
     row.AddNew();
     row.SetField("KEY", kOptionsKey);
