@@ -1,0 +1,332 @@
+#include "data/jet_format.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "data/jet_lexer.h"
+#include "data/jet_sql.h"
+#include "data/value.h"
+
+namespace vantprint::jet {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+
+struct Named {
+  const char* name;
+  const char* format;
+};
+constexpr std::array<Named, 7> kNamedDateFormats = {{
+    {"SHORT DATE", "m/d/yyyy"},
+    {"MEDIUM DATE", "d-mmm-yy"},
+    {"LONG DATE", "dddd, mmmm d, yyyy"},
+    {"SHORT TIME", "hh:nn"},
+    {"MEDIUM TIME", "hh:nn AM/PM"},
+    {"LONG TIME", "h:nn:ss AM/PM"},
+    {"GENERAL DATE", ""},  // chosen by the value: see FormatDate
+}};
+constexpr std::array<Named, 5> kNamedNumberFormats = {{
+    {"FIXED", "0.00"},
+    {"STANDARD", "#,##0.00"},
+    {"PERCENT", "0.00%"},
+    {"CURRENCY", "$#,##0.00;($#,##0.00)"},
+    {"GENERAL NUMBER", ""},
+}};
+
+const char* NamedFormat(std::string_view format, const auto& table) {
+  std::string upper = Upper(format);
+  for (const Named& n : table) {
+    if (upper == n.name) return n.format;
+  }
+  return nullptr;
+}
+
+// Civil date of a day count since 1970-01-01 (Howard Hinnant's algorithm).
+void CivilFromDays(long long z, int& y, int& m, int& d) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long doe = z - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+constexpr long long kSerialOf1970 = 25569;
+
+size_t RunLength(std::string_view s, size_t i) {
+  size_t n = 1;
+  char lower = static_cast<char>(s[i] | 0x20);
+  while (i + n < s.size() && static_cast<char>(s[i + n] | 0x20) == lower) ++n;
+  return n;
+}
+
+std::string TwoDigits(int v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+
+bool StartsWithNoCase(std::string_view s, size_t i, std::string_view word) {
+  return s.size() - i >= word.size() && Upper(s.substr(i, word.size())) == Upper(word);
+}
+
+}  // namespace
+
+bool IsDateFormat(std::string_view format) {
+  if (NamedFormat(format, kNamedDateFormats)) return true;
+  if (NamedFormat(format, kNamedNumberFormats)) return false;
+  bool datePart = false;
+  for (size_t i = 0; i < format.size(); ++i) {
+    char c = format[i];
+    if (c == '"') {
+      size_t close = format.find('"', i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+    } else if (c == '\\') {
+      ++i;
+    } else if (c == '0' || c == '#') {
+      return false;
+    } else if (std::string_view("ymdhnsYMDHNS").find(c) != std::string_view::npos) {
+      datePart = true;
+    }
+  }
+  return datePart;
+}
+
+std::string FormatDate(double serial, std::string_view format) {
+  if (const char* named = NamedFormat(format, kNamedDateFormats)) {
+    format = named;
+    if (format.empty()) {  // General Date: the date, the time, or both, as the value holds
+      bool hasDay = std::trunc(serial) != 0, hasTime = serial != std::trunc(serial);
+      format = hasDay && hasTime ? "m/d/yyyy h:nn:ss AM/PM"
+               : hasTime         ? "h:nn:ss AM/PM"
+                                 : "m/d/yyyy";
+    }
+  }
+  double whole = serial < 0 ? std::trunc(serial) : std::floor(serial);
+  long long seconds = std::llround(std::fabs(serial - whole) * 86400.0);
+  if (seconds >= 86400) seconds = 86399;
+  int year = 0, month = 0, day = 0;
+  CivilFromDays(static_cast<long long>(whole) - kSerialOf1970, year, month, day);
+  int weekday = static_cast<int>(((static_cast<long long>(whole) + 6) % 7 + 7) % 7);
+  int hour = static_cast<int>(seconds / 3600), minute = static_cast<int>(seconds / 60 % 60),
+      second = static_cast<int>(seconds % 60);
+  bool twelveHour = false;
+  for (std::string_view marker : {"AM/PM", "A/P"}) {
+    for (size_t i = 0; i + marker.size() <= format.size(); ++i) {
+      if (StartsWithNoCase(format, i, marker)) twelveHour = true;
+    }
+  }
+  int shownHour = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+
+  std::string out;
+  bool afterHour = false;  // m right after h means minutes
+  for (size_t i = 0; i < format.size();) {
+    char c = format[i];
+    char lower = static_cast<char>(c | 0x20);
+    if (c == '"') {
+      size_t close = format.find('"', i + 1);
+      if (close == std::string_view::npos) close = format.size();
+      out += format.substr(i + 1, close - i - 1);
+      i = close + 1;
+      continue;
+    }
+    if (c == '\\' && i + 1 < format.size()) {
+      out += format[i + 1];
+      i += 2;
+      continue;
+    }
+    if (StartsWithNoCase(format, i, "AM/PM")) {
+      bool upper = format[i] == 'A';
+      out += hour < 12 ? (upper ? "AM" : "am") : (upper ? "PM" : "pm");
+      i += 5;
+      continue;
+    }
+    if (StartsWithNoCase(format, i, "A/P")) {
+      bool upper = format[i] == 'A';
+      out += hour < 12 ? (upper ? "A" : "a") : (upper ? "P" : "p");
+      i += 3;
+      continue;
+    }
+    if (std::string_view("ymdhns").find(lower) == std::string_view::npos || (c & 0x80)) {
+      out += c;
+      ++i;
+      continue;
+    }
+    size_t n = RunLength(format, i);
+    i += n;
+    switch (lower) {
+      case 'y':
+        if (n >= 3) {
+          out += std::to_string(year);
+        } else if (n == 2) {
+          out += TwoDigits(year % 100);
+        } else {
+          out += std::to_string(static_cast<int>(whole - (DateSerialOf(year, 1, 1) - 1)));
+        }
+        break;
+      case 'm':
+        if (afterHour && n <= 2) {
+          out += n == 2 ? TwoDigits(minute) : std::to_string(minute);
+        } else if (n >= 4) {
+          out += kMonthNames[month - 1];
+        } else if (n == 3) {
+          out += std::string(kMonthNames[month - 1]).substr(0, 3);
+        } else {
+          out += n == 2 ? TwoDigits(month) : std::to_string(month);
+        }
+        break;
+      case 'd':
+        if (n >= 4) {
+          out += kDayNames[weekday];
+        } else if (n == 3) {
+          out += std::string(kDayNames[weekday]).substr(0, 3);
+        } else {
+          out += n == 2 ? TwoDigits(day) : std::to_string(day);
+        }
+        break;
+      case 'h':
+        out += n >= 2 ? TwoDigits(shownHour) : std::to_string(shownHour);
+        break;
+      case 'n':
+        out += n >= 2 ? TwoDigits(minute) : std::to_string(minute);
+        break;
+      case 's':
+        out += n >= 2 ? TwoDigits(second) : std::to_string(second);
+        break;
+    }
+    afterHour = lower == 'h';
+  }
+  return out;
+}
+
+namespace {
+
+struct NumberLayout {
+  std::string prefix, suffix;
+  int integerZeros = 0;
+  int decimalZeros = 0;
+  int decimalPlaces = 0;
+  bool point = false, thousands = false, percent = false, digits = false;
+};
+
+NumberLayout ReadLayout(std::string_view section) {
+  NumberLayout l;
+  bool afterDigits = false;
+  for (size_t i = 0; i < section.size(); ++i) {
+    char c = section[i];
+    std::string literal;
+    if (c == '"') {
+      size_t close = section.find('"', i + 1);
+      if (close == std::string_view::npos) close = section.size();
+      literal = std::string(section.substr(i + 1, close - i - 1));
+      i = close;
+    } else if (c == '\\' && i + 1 < section.size()) {
+      literal = std::string(1, section[++i]);
+    } else if (c == '0' || c == '#') {
+      l.digits = true;
+      if (!l.suffix.empty()) l.suffix.clear();  // text between digit places is not kept
+      if (l.point) {
+        ++l.decimalPlaces;
+        if (c == '0') l.decimalZeros = l.decimalPlaces;
+      } else if (c == '0') {
+        ++l.integerZeros;
+      }
+      afterDigits = true;
+      continue;
+    } else if (c == '.' && !l.point) {
+      l.point = true;
+      afterDigits = true;
+      continue;
+    } else if (c == ',' && l.digits && !l.point) {
+      l.thousands = true;
+      continue;
+    } else {
+      if (c == '%') l.percent = true;
+      literal = std::string(1, c);
+    }
+    (afterDigits ? l.suffix : l.prefix) += literal;
+  }
+  return l;
+}
+
+std::vector<std::string_view> Sections(std::string_view format) {
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '"') quoted = !quoted;
+    if (format[i] == '\\') ++i;
+    if (!quoted && i < format.size() && format[i] == ';') {
+      out.push_back(format.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  out.push_back(format.substr(start));
+  return out;
+}
+
+std::string LayOut(double magnitude, const NumberLayout& l) {
+  if (!l.digits) return l.prefix + l.suffix;
+  if (l.percent) magnitude *= 100;
+  // Half away from zero; the nudge keeps 1.005 (stored as 1.00499...) rounding up, as it reads.
+  double nudged = magnitude + magnitude * 1e-15;
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", l.decimalPlaces, nudged);
+  std::string text = buf;
+  std::string whole = text, fraction;
+  if (size_t dot = text.find('.'); dot != std::string::npos) {
+    whole = text.substr(0, dot);
+    fraction = text.substr(dot + 1);
+  }
+  while (static_cast<int>(fraction.size()) > l.decimalZeros && fraction.back() == '0') {
+    fraction.pop_back();
+  }
+  if (whole == "0" && l.integerZeros == 0) whole.clear();
+  if (static_cast<int>(whole.size()) < l.integerZeros) {
+    whole = std::string(static_cast<size_t>(l.integerZeros) - whole.size(), '0') + whole;
+  }
+  std::string out = l.prefix;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (l.thousands && i > 0 && (whole.size() - i) % 3 == 0) out += ',';
+    out += whole[i];
+  }
+  if (l.point) out += "." + fraction;
+  return out + l.suffix;
+}
+
+}  // namespace
+
+std::string FormatNumber(double v, std::string_view format) {
+  std::string upper = Upper(format);
+  if (upper == "YES/NO") return v != 0 ? "Yes" : "No";
+  if (upper == "TRUE/FALSE") return v != 0 ? "True" : "False";
+  if (upper == "ON/OFF") return v != 0 ? "On" : "Off";
+  if (const char* named = NamedFormat(format, kNamedNumberFormats)) format = named;
+  if (format.empty()) return NumberText(v);
+  std::vector<std::string_view> sections = Sections(format);
+  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) {
+    return LayOut(0, ReadLayout(sections[2]));
+  }
+  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) {
+    return LayOut(-v, ReadLayout(sections[1]));
+  }
+  NumberLayout layout = ReadLayout(sections[0]);
+  std::string text = LayOut(std::fabs(v), layout);
+  if (v < 0 && layout.digits && text.find_first_of("123456789") != std::string::npos) {
+    text = "-" + text;
+  }
+  return text;
+}
+
+}  // namespace vantprint::jet

@@ -1,0 +1,175 @@
+#include "data/jet_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace vantprint::jet {
+
+std::u32string Decode(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
+    bool ok = i + extra < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      unsigned char next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (!ok || (c >= 0x80 && c < 0xC0)) {
+      out += static_cast<char32_t>(c);
+      ++i;
+    } else {
+      out += cp;
+      i += extra + 1;
+    }
+  }
+  return out;
+}
+
+std::string Encode(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+char32_t UpperChar(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // à..þ except ÷
+  if (c == 0xFF) return 0x178;                             // ÿ
+  return c;
+}
+
+char32_t LowerChar(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // À..Þ except ×
+  if (c == 0x178) return 0xFF;
+  return c;
+}
+
+namespace {
+bool IsAscii(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::string UpperText(std::string_view utf8) {
+  if (IsAscii(utf8)) {
+    std::string out(utf8);
+    for (char& c : out) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    return out;
+  }
+  std::u32string text = Decode(utf8);
+  for (char32_t& c : text) c = UpperChar(c);
+  return Encode(text);
+}
+
+std::string LowerText(std::string_view utf8) {
+  if (IsAscii(utf8)) {
+    std::string out(utf8);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return out;
+  }
+  std::u32string text = Decode(utf8);
+  for (char32_t& c : text) c = LowerChar(c);
+  return Encode(text);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  size_t b = text.find_first_not_of(" \t\r\n");
+  if (b == std::string_view::npos) return std::nullopt;
+  size_t e = text.find_last_not_of(" \t\r\n");
+  std::string trimmed(text.substr(b, e - b + 1));
+  // Digits, one point, an exponent: nothing else (strtod would also take "inf" or hex).
+  size_t i = 0;
+  if (trimmed[i] == '+' || trimmed[i] == '-') ++i;
+  size_t digits = 0;
+  while (i < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++digits;
+  if (i < trimmed.size() && trimmed[i] == '.') {
+    ++i;
+    while (i < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[i])))
+      ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < trimmed.size() && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
+    ++i;
+    if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < trimmed.size() && std::isdigit(static_cast<unsigned char>(trimmed[i]))) {
+      ++i, ++expDigits;
+    }
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (i != trimmed.size()) return std::nullopt;
+  return std::strtod(trimmed.c_str(), nullptr);
+}
+
+double LeadingNumber(std::string_view text) {
+  // Blanks (space, tab, line feed) are dropped wherever they are, then the longest numeric
+  // prefix is read.
+  std::string s;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  }
+  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+    long long v = std::strtoll(s.c_str() + 2, nullptr, base);
+    // Hex and octal literals are 16-bit when they fit in four (six) digits, as typed constants.
+    if (base == 16 && v >= 0x8000 && v <= 0xFFFF) v -= 0x10000;
+    return static_cast<double>(v);
+  }
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  size_t end = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+      while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+      end = j;
+      s[i] = 'e';
+    }
+  }
+  return std::strtod(s.substr(0, end).c_str(), nullptr);
+}
+
+double RoundHalfEven(double v) {
+  return std::nearbyint(v);
+}
+
+}  // namespace vantprint::jet

@@ -1,0 +1,32 @@
+// Text helpers of the Jet functions: characters rather than UTF-8 bytes, Jet's case-blind
+// comparison, and the numeric readings of a text (Val, conversions).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantprint::jet {
+
+// The characters of a UTF-8 text as code points (a malformed byte stands for itself).
+std::u32string Decode(std::string_view utf8);
+std::string Encode(std::u32string_view text);
+
+// Upper and lower case of ASCII and Latin-1 letters; other characters unchanged.
+char32_t UpperChar(char32_t c);
+char32_t LowerChar(char32_t c);
+std::string UpperText(std::string_view utf8);
+std::string LowerText(std::string_view utf8);
+
+// The number a whole text spells (blanks around it allowed): "12", " -1.5 ", "1E3". Nothing for
+// "", "12abc" or "abc".
+std::optional<double> ParseNumber(std::string_view text);
+
+// Val: the number at the start of the text, blanks anywhere skipped, &H and &O prefixes read;
+// 0 when the text does not start with one. "12 Main St" gives 12, "1 2 3" gives 123.
+double LeadingNumber(std::string_view text);
+
+// Rounds half to even, as Jet's integer conversions do (2.5 gives 2, 3.5 gives 4).
+double RoundHalfEven(double v);
+
+}  // namespace vantprint::jet
