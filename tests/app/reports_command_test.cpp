@@ -6,13 +6,13 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
   std::string out;
   int status = -1;
 };
 
-Run RunTool(const std::string& arguments) {
-  Run run;
+ToolRun RunTool(const std::string& arguments) {
+  ToolRun run;
   FILE* pipe = popen((std::string(VANTPRINT_TOOL) + " " + arguments + " 2>/dev/null").c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -24,7 +24,7 @@ Run RunTool(const std::string& arguments) {
 }
 
 TEST(ReportsCommand, ListsTheStripBoardContextInDialogOrder) {
-  Run run = RunTool("reports --mode 2");
+  ToolRun run = RunTool("reports --mode 2");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Production Board\nDay Out of Days Report\nCalendar\nCall Sheet\nScene List\n"
@@ -32,7 +32,7 @@ TEST(ReportsCommand, ListsTheStripBoardContextInDialogOrder) {
 }
 
 TEST(ReportsCommand, DefaultModeListsEverythingAndABadModeIsAUsageError) {
-  Run all = RunTool("reports");
+  ToolRun all = RunTool("reports");
   EXPECT_EQ(all.status, 0);
   EXPECT_EQ(all.out.rfind("Audio Log\n", 0), 0u);
   EXPECT_NE(all.out.find("\nScript (Right Page)\n"), std::string::npos);
