@@ -55,6 +55,7 @@ class Tool : public Host {
 using ExitCode = int;
 void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddReportsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

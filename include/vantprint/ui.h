@@ -2,6 +2,7 @@
 // loop. The command-line tool answers on the console, tests answer from a script.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vantprint {
@@ -10,6 +11,17 @@ enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 enum class Pointer { Default, Hourglass };
+
+// What a device's print set-up shows and lets the user change. Margins are twips; paper size by its
+// customary code (1 letter, 5 legal, 9 A4); orientation 0 portrait, 1 landscape.
+struct PrintSetupRequest {
+  std::int32_t marginTop = 0;
+  std::int32_t marginBottom = 0;
+  std::int32_t marginLeft = 0;
+  std::int32_t marginRight = 0;
+  int paperSize = 1;
+  int orientation = 0;
+};
 
 class Ui {
  public:
@@ -31,6 +43,10 @@ class Ui {
   }
 
   virtual void SetPointer(Pointer) {}
+
+  // The print set-up of an output device: shows the request, lets the user change it, and returns
+  // false when the user cancels. The default accepts the set-up as it is.
+  virtual bool PrintSetup(PrintSetupRequest&) { return true; }
 
   // Lets pending user events through while a job works.
   virtual void Yield() {}

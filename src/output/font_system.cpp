@@ -1,0 +1,243 @@
+#include "output/font_system.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "output/pango_text.h"
+
+namespace vantprint {
+
+namespace {
+
+std::string FindConfigFile() {
+  for (const char* dir : {VANTPRINT_FONTCONFIG_DIR, VANTPRINT_INSTALLED_FONTCONFIG_DIR}) {
+    std::filesystem::path file = std::filesystem::path(dir) / "fonts.conf";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file.string();
+  }
+  throw std::runtime_error(
+      std::string("vantprint's font configuration (fonts.conf) is in neither ") +
+      VANTPRINT_FONTCONFIG_DIR + " nor " + VANTPRINT_INSTALLED_FONTCONFIG_DIR);
+}
+
+double Twips(int pangoUnits) {
+  return pangoUnits / kPangoPerTwip;
+}
+
+std::string MeasureKey(const FontSpec& f, std::string_view text) {
+  std::string key = f.name;
+  key += '\x01';
+  key += std::to_string(f.size);
+  key += static_cast<char>('0' + f.bold + 2 * f.italic + 4 * f.underline + 8 * f.strikethru);
+  key += text;
+  return key;
+}
+
+}  // namespace
+
+std::string ValidUtf8(std::string_view text) {
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+    return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    const char* bad = nullptr;
+    g_utf8_validate(p, end - p, &bad);
+    out.append(p, bad);
+    if (bad == end) break;
+    // A byte that starts no valid sequence: read it as a Latin-1 character.
+    auto byte = static_cast<unsigned char>(*bad);
+    char buf[6];
+    int n = g_unichar_to_utf8(byte, buf);
+    out.append(buf, static_cast<std::size_t>(n));
+    p = bad + 1;
+  }
+  return out;
+}
+
+void ConfigurePangoContext(PangoContext* context) {
+  pango_cairo_context_set_resolution(context, 72);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+}
+
+PangoLayout* NewLayout(PangoContext* context, const FontSpec& font, std::string_view text) {
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, font.name.empty() ? "Arial" : font.name.c_str());
+  double size = font.size > 0 ? font.size : 1;
+  pango_font_description_set_size(desc, static_cast<gint>(std::lround(size * PANGO_SCALE)));
+  pango_font_description_set_weight(desc, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  if (font.underline || font.strikethru) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (font.underline)
+      pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.strikethru) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+  std::string valid = ValidUtf8(text);
+  pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+  return layout;
+}
+
+struct FontSystem::Impl {
+  FcConfig* config = nullptr;
+  PangoFontMap* fontMap = nullptr;
+  PangoContext* context = nullptr;
+  std::unordered_map<std::string, TextExtent> measured;
+
+  ~Impl() {
+    if (context) g_object_unref(context);
+    if (fontMap) g_object_unref(fontMap);
+    if (config) FcConfigDestroy(config);
+  }
+};
+
+std::shared_ptr<FontSystem> FontSystem::Shared() {
+  // Immutable once built: the same faces and metrics for every component of the process.
+  static std::shared_ptr<FontSystem> shared = std::make_shared<FontSystem>(FindConfigFile());
+  return shared;
+}
+
+FontSystem::FontSystem(const std::string& configFile)
+    : impl_(std::make_unique<Impl>()), configFile_(configFile) {
+  impl_->config = FcInitLoadConfigAndFonts();
+  if (!impl_->config) throw std::runtime_error("fontconfig could not load the system's fonts");
+  if (!FcConfigParseAndLoad(impl_->config, reinterpret_cast<const FcChar8*>(configFile.c_str()),
+                            FcTrue)) {
+    throw std::runtime_error("cannot load the font configuration " + configFile);
+  }
+  impl_->fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  if (!impl_->fontMap) throw std::runtime_error("pango has no FreeType font map");
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(impl_->fontMap), impl_->config);
+  impl_->context = pango_font_map_create_context(impl_->fontMap);
+  ConfigurePangoContext(impl_->context);
+}
+
+FontSystem::~FontSystem() = default;
+
+void* FontSystem::FontMap() const {
+  return impl_->fontMap;
+}
+
+TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
+  std::string key = MeasureKey(font, text);
+  if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
+  PangoLayout* layout = NewLayout(impl_->context, font, text);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  TextExtent extent{Twips(logical.width), Twips(logical.height),
+                    Twips(pango_layout_get_baseline(layout))};
+  g_object_unref(layout);
+  // Short texts repeat (line heights, labels, the prefixes a block line is built from); long ones
+  // seldom do and are not kept.
+  if (text.size() <= 256) {
+    if (impl_->measured.size() > 20000) impl_->measured.clear();
+    impl_->measured.emplace(std::move(key), extent);
+  }
+  return extent;
+}
+
+WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double width,
+                             HAlign align) {
+  std::string valid = ValidUtf8(text);
+  PangoLayout* layout = NewLayout(impl_->context, font, valid);
+  if (width > 0) {
+    pango_layout_set_width(layout, static_cast<int>(std::lround(width * kPangoPerTwip)));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, align == HAlign::Center  ? PANGO_ALIGN_CENTER
+                                       : align == HAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                : PANGO_ALIGN_LEFT);
+  }
+  WrappedText out;
+  PangoRectangle all;
+  pango_layout_get_extents(layout, nullptr, &all);
+  out.height = Twips(all.height);
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    std::string lineText = valid.substr(static_cast<std::size_t>(line->start_index),
+                                        static_cast<std::size_t>(line->length));
+    while (!lineText.empty() && (lineText.back() == ' ' || lineText.back() == '\n' ||
+                                 lineText.back() == '\r' || lineText.back() == '\t')) {
+      lineText.pop_back();
+    }
+    WrappedLine w;
+    w.text = std::move(lineText);
+    w.x = Twips(logical.x);
+    w.y = Twips(logical.y);
+    w.height = Twips(logical.height);
+    if (!w.text.empty()) w.width = Measure(font, w.text).width;
+    // Pango places an unwrapped layout at x 0; aligned lines of a wrapped one are placed within
+    // the width, not counting trailing blanks.
+    if (width > 0) {
+      if (align == HAlign::Center) w.x = (width - w.width) / 2;
+      if (align == HAlign::Right) w.x = width - w.width;
+      if (align == HAlign::Left) w.x = 0;
+    }
+    out.width = std::max(out.width, w.width);
+    out.lines.push_back(std::move(w));
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  g_object_unref(layout);
+  return out;
+}
+
+FaceInfo FontSystem::Resolve(const std::string& family, bool bold, bool italic) {
+  FontSpec spec;
+  spec.name = family;
+  spec.bold = bold;
+  spec.italic = italic;
+  PangoLayout* layout = NewLayout(impl_->context, spec, "X");
+  const PangoFontDescription* desc = pango_layout_get_font_description(layout);
+  PangoFont* font = pango_font_map_load_font(impl_->fontMap, impl_->context, desc);
+  g_object_unref(layout);
+  FaceInfo info;
+  if (!font) return info;
+  if (PANGO_IS_FC_FONT(font)) {
+    FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &value) == FcResultMatch)
+      info.family = reinterpret_cast<const char*>(value);
+    // A face with several family names (DejaVu Sans and DejaVu Sans Condensed) is named by its
+    // most specific one.
+    for (int i = 1; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+      std::string more = reinterpret_cast<const char*>(value);
+      if (more.size() > info.family.size() && more.starts_with(info.family)) info.family = more;
+    }
+    if (FcPatternGetString(pattern, FC_STYLE, 0, &value) == FcResultMatch)
+      info.style = reinterpret_cast<const char*>(value);
+    if (FcPatternGetString(pattern, FC_FILE, 0, &value) == FcResultMatch)
+      info.file = reinterpret_cast<const char*>(value);
+  }
+  g_object_unref(font);
+  return info;
+}
+
+int FontSystem::UnknownGlyphs(const FontSpec& font, std::string_view text) {
+  PangoLayout* layout = NewLayout(impl_->context, font, text);
+  int unknown = pango_layout_get_unknown_glyphs_count(layout);
+  g_object_unref(layout);
+  return unknown;
+}
+
+}  // namespace vantprint

@@ -1,0 +1,83 @@
+// Fonts and text metrics: the faces that the font names of the reports resolve to, and the size of
+// text in them, measured with the same fonts and settings the renderers draw with (pango over
+// cairo at 72 units per inch, glyph positions not rounded), so what is measured is what is drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/display_list.h"
+
+namespace vantprint {
+
+struct TextExtent {
+  double width = 0;     // twips
+  double height = 0;    // twips
+  double baseline = 0;  // twips from the top of the first line to its baseline
+};
+
+// One line of a wrapped text, placed relative to the top-left of its box.
+struct WrappedLine {
+  std::string text;
+  double x = 0, y = 0;
+  double width = 0, height = 0;
+};
+
+struct WrappedText {
+  std::vector<WrappedLine> lines;
+  double width = 0;   // widest line, twips
+  double height = 0;  // all lines, twips
+};
+
+// Horizontal placement of lines in a box.
+enum class HAlign { Left, Center, Right };
+
+struct FaceInfo {
+  std::string family;  // the family of the face actually used, e.g. "Liberation Sans"
+  std::string style;   // e.g. "Regular", "Condensed"
+  std::string file;    // the font file
+};
+
+class FontSystem {
+ public:
+  // The process's font system over the system fonts and the project's own font configuration
+  // (config/fonts.conf). Built on first use and never changed afterwards.
+  static std::shared_ptr<FontSystem> Shared();
+
+  // Builds a font system with the given fontconfig file added to the system's configuration.
+  // Throws std::runtime_error when the file cannot be loaded.
+  explicit FontSystem(const std::string& configFile);
+  ~FontSystem();
+  FontSystem(const FontSystem&) = delete;
+  FontSystem& operator=(const FontSystem&) = delete;
+
+  const std::string& ConfigFile() const { return configFile_; }
+
+  // Size of one line of text (no wrapping; a line break inside starts another line).
+  TextExtent Measure(const FontSpec& font, std::string_view text);
+
+  // The text word-wrapped to the width (twips; 0 or less: no wrapping), words longer than the
+  // width broken between characters, lines placed by the alignment.
+  WrappedText Wrap(const FontSpec& font, std::string_view text, double width, HAlign align);
+
+  // The face a font name resolves to.
+  FaceInfo Resolve(const std::string& family, bool bold = false, bool italic = false);
+
+  // Number of characters of the text that no face could draw (drawn as boxes).
+  int UnknownGlyphs(const FontSpec& font, std::string_view text);
+
+  // For the renderers: the pango font map (a PangoFontMap*).
+  void* FontMap() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string configFile_;
+};
+
+// The text as valid UTF-8: bytes that are not UTF-8 are read as Latin-1 characters.
+std::string ValidUtf8(std::string_view text);
+
+}  // namespace vantprint

@@ -1,0 +1,89 @@
+// The page frame every report shares: print set-up and margins, the pen, fonts, text flush right,
+// centred and turned, the page footer and the strip-board font presets. Positions are twips.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "output/output_device.h"
+
+namespace vantprint {
+
+struct Component;
+
+// The message shown when the device refuses the saved margins.
+inline constexpr const char* kPrinterConfirmationError =
+    "Internal error in Printer Confirmation.  Try restarting the program and trying again.";
+
+// The product line at the foot of every page.
+inline constexpr const char* kBannerLine = "vantprint production paperwork, 2025-2026";
+
+// Value names of the margins in the settings store, under kComponentSettingsKey.
+inline constexpr const char* kMarginTopName = "PrintMarginTop";
+inline constexpr const char* kMarginBottomName = "PrintMarginBottom";
+inline constexpr const char* kMarginLeftName = "PrintMarginLeft";
+inline constexpr const char* kMarginRightName = "PrintMarginRight";
+
+// Reads the four margins from the settings store into c.printMargins (missing values are 0).
+void LoadPrintMargins(Component& c);
+
+// The print set-up before a run, on c.outputDevice: gives the device the saved margins, shows its
+// print dialog (hourglass pointer meanwhile), and on OK saves the margins the user chose into
+// c.printMargins and the settings store, then sets the device margins to 0 (bottom -1) so reports
+// place everything absolutely. False when the user cancelled (nothing changes) or the device
+// refused the margins (the critical message kPrinterConfirmationError with the device's reason).
+// setDialogEnabled, when given, is called with false at the start and true at the end (the report
+// selection dialog is disabled meanwhile).
+bool ConfirmPrinter(Component& c, const std::function<void(bool)>& setDialogEnabled = nullptr);
+
+void MoveTo(OutputDevice& device, double x, double y);
+
+// One line of advance: the height of "X" in the device's current font.
+double LineHeight(OutputDevice& device);
+
+// CurrentX := x, CurrentY += LineHeight; returns the new CurrentY rounded.
+std::int32_t AdvanceLine(OutputDevice& device, double x);
+
+void SetDeviceFont(OutputDevice& device, const std::string& name, double size, bool bold = false,
+                   bool italic = false, bool underline = false, bool strikethru = false);
+
+// Text flush right against the right edge. On the preview surface it prints on the device's current
+// line (CurrentY; y is not used) through right alignment between margins set for the purpose. On
+// other devices it prints at y; a text wider than the right edge itself is replaced by a run of
+// asterisks from the left edge, about as wide as the gap between the edges.
+void PrintRightAligned(OutputDevice& device, double leftEdge, double rightEdge, double y,
+                       const std::string& text);
+
+// Text centred between the edges at y (its middle on the middle of the gap, even when it is wider).
+void PrintCentered(OutputDevice& device, double leftEdge, double rightEdge, double y,
+                   const std::string& text);
+
+// One row of a strip font table: the columns the turned text uses.
+struct RotatedFont {
+  std::string name = "Arial";  // column 1
+  double size = 8;             // column 2, points
+  bool bold = false;           // column 3
+  bool italic = false;         // column 4
+  RgbColor color = kBlack;     // column 7
+};
+
+// Text turned a quarter turn, reading upwards from the pen, no higher than topLimit. On the preview
+// surface it is a turned text box as long as the room up to the limit; elsewhere it is drawn
+// directly in a font of whole device pixels and, when it does not fit, cut to its longest leading
+// part that does. The device's font, colour and angle are as before afterwards.
+void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::string& text,
+                  double topLimit);
+
+// The page footer on the current page: the banner line at the left and the clock's date and time
+// flush right, in Arial 7 italic (which stays set).
+void PrintFooter(Component& c);
+
+// The document-wide footer, after the document is laid out: on every page, the banner line and
+// "Page p of n" flush right.
+void PrintPageOfPagesFooters(Component& c);
+
+// Selects strip-board font preset 0 to 5; another number changes nothing.
+void SetStripFontPreset(OutputDevice& device, int preset);
+
+}  // namespace vantprint

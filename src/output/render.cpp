@@ -1,0 +1,275 @@
+#include "output/render.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "output/atomic_file.h"
+#include "output/output_device.h"
+#include "output/pango_text.h"
+
+namespace vantprint {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Lines thinner than this (twips) would vanish on screen and paper; they are drawn this wide.
+constexpr double kThinnestLine = 5;
+
+double Pt(double twips) {
+  return twips / kTwipsPerPoint;
+}
+
+void SetColor(cairo_t* cr, RgbColor c) {
+  cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                       ((c >> 16) & 0xFF) / 255.0);
+}
+
+bool SetPen(cairo_t* cr, const Pen& pen) {
+  if (pen.style == kPenNone) return false;
+  double width = Pt(std::max(pen.width, kThinnestLine));
+  cairo_set_line_width(cr, width);
+  double unit = std::max(width, 0.5);
+  double dash[] = {6 * unit, 2 * unit};
+  double dot[] = {unit, 2 * unit};
+  double dashDot[] = {6 * unit, 2 * unit, unit, 2 * unit};
+  double dashDotDot[] = {6 * unit, 2 * unit, unit, 2 * unit, unit, 2 * unit};
+  switch (pen.style) {
+    case 1:
+      cairo_set_dash(cr, dash, 2, 0);
+      break;
+    case 2:
+      cairo_set_dash(cr, dot, 2, 0);
+      break;
+    case 3:
+      cairo_set_dash(cr, dashDot, 4, 0);
+      break;
+    case 4:
+      cairo_set_dash(cr, dashDotDot, 6, 0);
+      break;
+    default:
+      cairo_set_dash(cr, nullptr, 0, 0);
+      break;
+  }
+  SetColor(cr, pen.color);
+  return true;
+}
+
+struct Painter {
+  cairo_t* cr;
+  PangoContext* context;
+
+  void operator()(const TextOp& t) const {
+    PangoLayout* layout = NewLayout(context, t.font, t.text);
+    cairo_save(cr);
+    cairo_translate(cr, Pt(t.x), Pt(t.y));
+    if (t.angle != 0) cairo_rotate(cr, -t.angle * kPi / 1800);
+    cairo_move_to(cr, 0, 0);
+    SetColor(cr, t.color);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+  }
+
+  void operator()(const LineOp& l) const {
+    if (!SetPen(cr, l.pen)) return;
+    cairo_move_to(cr, Pt(l.x1), Pt(l.y1));
+    cairo_line_to(cr, Pt(l.x2), Pt(l.y2));
+    cairo_stroke(cr);
+  }
+
+  void FillAndStroke(const Pen& pen, const Brush& brush) const {
+    if (brush.style == kBrushSolid) {
+      SetColor(cr, brush.color);
+      cairo_fill_preserve(cr);
+    }
+    if (SetPen(cr, pen)) cairo_stroke(cr);
+    cairo_new_path(cr);
+  }
+
+  void operator()(const RectOp& r) const {
+    cairo_rectangle(cr, Pt(std::min(r.x1, r.x2)), Pt(std::min(r.y1, r.y2)),
+                    Pt(std::fabs(r.x2 - r.x1)), Pt(std::fabs(r.y2 - r.y1)));
+    FillAndStroke(r.pen, r.brush);
+  }
+
+  void operator()(const EllipseOp& e) const {
+    double rx = Pt(std::fabs(e.x2 - e.x1)) / 2, ry = Pt(std::fabs(e.y2 - e.y1)) / 2;
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, Pt(std::min(e.x1, e.x2)) + rx, Pt(std::min(e.y1, e.y2)) + ry);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);  // the path keeps its shape; the pen is not stretched
+    FillAndStroke(e.pen, e.brush);
+  }
+
+  void operator()(const PictureOp& p) const {
+    const Picture& pic = *p.picture;
+    if (pic.Empty() || p.width <= 0 || p.height <= 0) return;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.width, pic.height);
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < pic.height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < pic.width; ++x) {
+        const std::uint8_t* px = &pic.rgba[(static_cast<std::size_t>(y) * pic.width + x) * 4];
+        std::uint32_t a = px[3];
+        std::uint32_t r = px[0] * a / 255, g = px[1] * a / 255, b = px[2] * a / 255;
+        row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      }
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr);
+    cairo_translate(cr, Pt(p.left), Pt(p.top));
+    cairo_scale(cr, Pt(p.width) / pic.width, Pt(p.height) / pic.height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_rectangle(cr, 0, 0, pic.width, pic.height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+  }
+};
+
+// Draws one page on a cairo context whose units are points.
+void PaintPage(cairo_t* cr, const Page& page, FontSystem& fonts) {
+  PangoContext* context =
+      pango_font_map_create_context(static_cast<PangoFontMap*>(fonts.FontMap()));
+  pango_cairo_update_context(cr, context);
+  ConfigurePangoContext(context);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  Painter painter{cr, context};
+  for (const DrawOp& op : page.ops) std::visit(painter, op);
+  g_object_unref(context);
+}
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<AtomicFile*>(closure)->Write(data, length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void RequirePages(const Document& doc, const std::string& path) {
+  if (doc.pages.empty()) throw OutputError("cannot write " + path + ": the document has no pages");
+}
+
+void CheckSurface(cairo_surface_t* surface, const std::string& path) {
+  cairo_status_t status = cairo_surface_status(surface);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw OutputError("cannot write " + path + ": " + cairo_status_to_string(status));
+}
+
+}  // namespace
+
+std::string PageFileName(const std::string& path, int page) {
+  std::filesystem::path p(path);
+  std::string name = p.stem().string() + "-" + std::to_string(page) + p.extension().string();
+  return (p.parent_path() / name).string();
+}
+
+void RenderPdf(const Document& doc, const std::string& path, FontSystem& fonts) {
+  RequirePages(doc, path);
+  AtomicFile file(path);
+  const Page& first = doc.PageAt(1);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(WriteToFile, &file, Pt(first.width), Pt(first.height));
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "vantprint");
+  cairo_t* cr = cairo_create(surface);
+  for (const Page& page : doc.pages) {
+    cairo_pdf_surface_set_size(surface, Pt(page.width), Pt(page.height));
+    PaintPage(cr, page, fonts);
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw OutputError("cannot write " + path + ": " + cairo_status_to_string(status));
+  file.Commit();
+}
+
+std::vector<std::string> RenderPng(const Document& doc, const std::string& path, double dpi,
+                                   FontSystem& fonts) {
+  RequirePages(doc, path);
+  std::vector<std::string> written;
+  for (int n = 1; n <= doc.PageCount(); ++n) {
+    const Page& page = doc.PageAt(n);
+    double scale = dpi / 72;
+    int w = std::max(1, static_cast<int>(std::lround(page.width / kTwipsPerInch * dpi)));
+    int h = std::max(1, static_cast<int>(std::lround(page.height / kTwipsPerInch * dpi)));
+    std::string target = PageFileName(path, n);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    CheckSurface(surface, target);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    PaintPage(cr, page, fonts);
+    cairo_destroy(cr);
+    AtomicFile file(target);
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, WriteToFile, &file);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+      throw OutputError("cannot write " + target + ": " + cairo_status_to_string(status));
+    file.Commit();
+    written.push_back(target);
+  }
+  return written;
+}
+
+std::vector<std::string> RenderSvg(const Document& doc, const std::string& path,
+                                   FontSystem& fonts) {
+  RequirePages(doc, path);
+  std::vector<std::string> written;
+  for (int n = 1; n <= doc.PageCount(); ++n) {
+    const Page& page = doc.PageAt(n);
+    std::string target = PageFileName(path, n);
+    AtomicFile file(target);
+    cairo_surface_t* surface =
+        cairo_svg_surface_create_for_stream(WriteToFile, &file, Pt(page.width), Pt(page.height));
+    cairo_t* cr = cairo_create(surface);
+    PaintPage(cr, page, fonts);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+      throw OutputError("cannot write " + target + ": " + cairo_status_to_string(status));
+    file.Commit();
+    written.push_back(target);
+  }
+  return written;
+}
+
+void WriteJson(const Document& doc, const std::string& path) {
+  AtomicFile file(path);
+  std::string json = DumpJson(doc);
+  file.Write(json.data(), json.size());
+  file.Commit();
+}
+
+std::vector<std::string> WriteDocument(const Document& doc, const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (ext == ".pdf") {
+    RenderPdf(doc, path);
+    return {path};
+  }
+  if (ext == ".png") return RenderPng(doc, path);
+  if (ext == ".svg") return RenderSvg(doc, path);
+  if (ext == ".json") {
+    WriteJson(doc, path);
+    return {path};
+  }
+  throw OutputError("cannot write " + path + ": the output format is taken from the extension, " +
+                    "one of .pdf, .png, .svg or .json");
+}
+
+}  // namespace vantprint

@@ -1,0 +1,37 @@
+// Renderers from a recorded document to files. Every file is written beside its target under a
+// temporary name and renamed into place once complete, so a failed write never replaces a good
+// file; a file that cannot be written throws OutputError naming it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/display_list.h"
+#include "output/font_system.h"
+
+namespace vantprint {
+
+// One PDF page per page, at the page's paper size and orientation, fonts embedded.
+void RenderPdf(const Document& doc, const std::string& path,
+               FontSystem& fonts = *FontSystem::Shared());
+
+// One PNG per page at dpi pixels per inch: "out.png" gives "out-1.png", "out-2.png", ...
+// Returns the files written.
+std::vector<std::string> RenderPng(const Document& doc, const std::string& path, double dpi = 150,
+                                   FontSystem& fonts = *FontSystem::Shared());
+
+// One SVG per page, numbered as the PNG files.
+std::vector<std::string> RenderSvg(const Document& doc, const std::string& path,
+                                   FontSystem& fonts = *FontSystem::Shared());
+
+// The JSON dump of the display list (DumpJson) as a file.
+void WriteJson(const Document& doc, const std::string& path);
+
+// Writes the document in the format of the path's extension (.pdf, .png, .svg, .json) and returns
+// the files written. Another extension throws OutputError.
+std::vector<std::string> WriteDocument(const Document& doc, const std::string& path);
+
+// The numbered file of page n for a per-page format: "dir/out.png", 3 gives "dir/out-3.png".
+std::string PageFileName(const std::string& path, int page);
+
+}  // namespace vantprint

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "output/output.h"
+#include "support/fixture_db.h"
+
+namespace vantprint {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Standard output of a shell command.
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  pclose(pipe);
+  return out;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Three pages: letter portrait, legal portrait, letter landscape, with text, rules, a shaded box,
+// an ellipse, a picture and turned text.
+Document SampleDocument() {
+  PageRecorder dev;
+  dev.StartDoc();
+  SetDeviceFont(dev, "Arial", 16, true);
+  MoveTo(dev, 720, 720);
+  dev.Text("Shooting Schedule");
+  SetDeviceFont(dev, "Courier New", 11);
+  MoveTo(dev, 720, 1440);
+  dev.Text("INT. HARBOUR OFFICE - DAY");
+  dev.SetPenWidth(20);
+  dev.DrawLine(720, 1800, 11520, 1800);
+  dev.SetBrushColor(Rgb(192, 192, 192));
+  dev.DrawRectangle(720, 2000, 5000, 2400);
+  dev.DrawEllipse(6000, 2000, 8000, 3000);
+  Picture logo;
+  logo.width = logo.height = 8;
+  for (int i = 0; i < 64; ++i) logo.rgba.insert(logo.rgba.end(), {200, 30, 30, 255});
+  dev.DrawPicture(logo, 9000, 2000, 1440, 1440);
+  dev.SetPaperSize(kPaperLegal);
+  dev.NewPage();
+  SetDeviceFont(dev, "Times New Roman", 12);
+  MoveTo(dev, 720, 720);
+  dev.Text("Call Sheet for Day 2");
+  dev.SetPaperSize(kPaperLetter);
+  dev.SetOrientation(kOrientationLandscape);
+  dev.NewPage();
+  MoveTo(dev, 2000, 6000);
+  PrintRotated(dev, RotatedFont{"Small Fonts", 7}, "EXT. PIER", 1000);
+  dev.EndDoc();
+  return dev.document();
+}
+
+TEST(Render, PdfReadsBackWithItsTextPagesAndSizes) {
+  testing::TempDir dir;
+  const std::string pdf = dir.File("schedule.pdf");
+  EXPECT_EQ(WriteDocument(SampleDocument(), pdf), std::vector<std::string>{pdf});
+  std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(text.find("Shooting Schedule"), std::string::npos) << text;
+  EXPECT_NE(text.find("INT. HARBOUR OFFICE - DAY"), std::string::npos) << text;
+  EXPECT_NE(text.find("Call Sheet for Day 2"), std::string::npos) << text;
+  // pdfinfo's answers with the runs of blanks made single.
+  std::string info = CommandOutput("pdfinfo -f 1 -l 3 '" + pdf + "' | tr -s ' '");
+  EXPECT_NE(info.find("Pages: 3"), std::string::npos) << info;
+  // Letter is 612 x 792 points, legal 612 x 1008; the third page is letter turned.
+  EXPECT_NE(info.find("Page 1 size: 612 x 792 pts"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page 2 size: 612 x 1008 pts"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page 3 size: 792 x 612 pts"), std::string::npos) << info;
+  // The faces the report names resolve to are embedded.
+  std::string fonts = CommandOutput("pdffonts '" + pdf + "'");
+  for (const char* face : {"LiberationSans-Bold", "LiberationMono", "LiberationSerif"})
+    EXPECT_NE(fonts.find(face), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "a font is not embedded:\n" << fonts;
+}
+
+TEST(Render, WhatIsMeasuredIsWhatIsDrawn) {
+  // A text placed flush right by its measured width ends on the right edge in the PDF too: the
+  // renderer draws with the same fonts and unrounded metrics the recorder measured with.
+  PageRecorder dev;
+  dev.StartDoc();
+  SetDeviceFont(dev, "Arial", 16, true);
+  const std::string text = "Schedule";
+  const double right = 11520;  // twips: half an inch from the edge of letter paper
+  MoveTo(dev, right - dev.TextWidth(text), 1440);
+  dev.Text(text);
+  dev.EndDoc();
+  testing::TempDir dir;
+  RenderPdf(dev.document(), dir.File("m.pdf"));
+  std::string words = CommandOutput("pdftotext -bbox '" + dir.File("m.pdf") + "' -");
+  std::size_t at = words.find(">Schedule<");
+  ASSERT_NE(at, std::string::npos) << words;
+  std::size_t start = words.rfind("<word", at);
+  double xMin = 0, yMin = 0, xMax = 0;
+  ASSERT_EQ(std::sscanf(words.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\"",
+                        &xMin, &yMin, &xMax),
+            3);
+  EXPECT_NEAR(xMax, right / 20, 0.5);  // points
+  EXPECT_NEAR(xMin, (right - dev.TextWidth(text)) / 20, 0.5);
+  EXPECT_NEAR(yMin, 1440 / 20.0, 1.0);
+}
+
+TEST(Render, PngAndSvgGiveOneFilePerPageAndJsonTheDisplayList) {
+  testing::TempDir dir;
+  Document doc = SampleDocument();
+  auto pngs = WriteDocument(doc, dir.File("board.png"));
+  ASSERT_EQ(pngs.size(), 3u);
+  EXPECT_EQ(pngs[1], dir.File("board-2.png"));
+  // 150 pixels per inch: letter is 1275 pixels wide.
+  std::string png = ReadFile(pngs[0]);
+  ASSERT_GT(png.size(), 24u);
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) |
+           (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 1275u);
+  EXPECT_EQ(be32(20), 1650u);
+  auto svgs = WriteDocument(doc, dir.File("board.svg"));
+  ASSERT_EQ(svgs.size(), 3u);
+  EXPECT_NE(ReadFile(svgs[2]).find("<svg"), std::string::npos);
+  WriteDocument(doc, dir.File("board.json"));
+  EXPECT_EQ(ReadFile(dir.File("board.json")), DumpJson(doc));
+  EXPECT_THROW(WriteDocument(doc, dir.File("board.docx")), OutputError);
+}
+
+TEST(Render, AFailedWriteNamesTheFileAndLeavesTheGoodOneInPlace) {
+  testing::TempDir dir;
+  const std::string missing = dir.File("no/such/folder/out.pdf");
+  try {
+    RenderPdf(SampleDocument(), missing);
+    FAIL() << "wrote into a folder that does not exist";
+  } catch (const OutputError& e) {
+    EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+  }
+  // A document that cannot be rendered leaves the earlier file as it was, and no temporary file.
+  const std::string good = dir.File("good.pdf");
+  RenderPdf(SampleDocument(), good);
+  const std::string before = ReadFile(good);
+  EXPECT_THROW(RenderPdf(Document{}, good), OutputError);
+  // A target the rename cannot replace (a folder) fails after the whole file was written.
+  fs::create_directories(dir.File("taken.pdf/inside"));
+  EXPECT_THROW(RenderPdf(SampleDocument(), dir.File("taken.pdf")), OutputError);
+  EXPECT_EQ(ReadFile(good), before);
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2);  // good.pdf and the folder; no temporary files left
+}
+
+TEST(FontsCommand, ShowsLiberationFacesForTheMetricFonts) {
+  std::string out = CommandOutput(std::string(VANTPRINT_TOOL) + " fonts 2>&1; echo exit=$?");
+  EXPECT_NE(out.find("Arial            -> Liberation Sans"), std::string::npos) << out;
+  EXPECT_NE(out.find("Courier New      -> Liberation Mono"), std::string::npos) << out;
+  EXPECT_NE(out.find("Times New Roman  -> Liberation Serif"), std::string::npos) << out;
+  EXPECT_NE(out.find("Small Fonts      -> "), std::string::npos) << out;
+  EXPECT_NE(out.find("twips at 10 points"), std::string::npos) << out;
+  EXPECT_EQ(out.find("FALLBACK"), std::string::npos) << out;
+  EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace vantprint
