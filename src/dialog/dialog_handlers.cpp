@@ -161,7 +161,7 @@ void PrintingDialog::PickCalendarDate(bool endDate) {
   LaunchRecord& record = c_.launchRecord;
   CivilDate shown;
   if (date != 0) {
-    shown = CivilOfSerial(date);
+    shown = CivilOf(DateSerial{static_cast<double>(date)});
   } else {
     std::tm now = c_.clock ? c_.clock->Now() : std::tm{};
     shown = {now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};

@@ -2,33 +2,17 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "data/value.h"
 #include "entry/component.h"
+#include "output/date_formats.h"
+#include "output/value_format.h"
 
 namespace vantprint::dialog {
 
-namespace {
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-long DaysFromCivil(long y, long m, long d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yoe = y - era * 400;
-  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-const long kSerialZero = DaysFromCivil(1899, 12, 30);
-
-}  // namespace
-
 std::int32_t NumberOf(const std::string& text) {
   // WIRE(number text): TextToInt32 of entry/number_text.h once it is on main.
-  double v = std::nearbyint(Value(text).Number());
+  double v = RoundHalfEven(LeadingNumber(text));
   if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
   if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(v);
@@ -43,29 +27,12 @@ std::int32_t DayKeySeq(const std::string& key) {
   return NumberOf(key.substr(0, key.find('~')));
 }
 
-CivilDate CivilOfSerial(double serial) {
-  long z = static_cast<long>(std::floor(serial)) + kSerialZero + 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  const long d = doy - (153 * mp + 2) / 5 + 1;
-  const long m = mp < 10 ? mp + 3 : mp - 9;
-  return {static_cast<int>(yoe + era * 400 + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
-}
-
 double SerialOfCivil(int year, int month, int day) {
-  // Months outside 1 to 12 carry into the year.
-  long y = year + (month - 1 >= 0 ? (month - 1) / 12 : (month - 12) / 12);
-  long m = ((month - 1) % 12 + 12) % 12 + 1;
-  return static_cast<double>(DaysFromCivil(y, m, 1) - kSerialZero + day - 1);
+  return DateFromParts(year, month, day).days;
 }
 
 int WeekdayOfSerial(double serial) {
-  // 1899-12-30 was a Saturday.
-  long days = static_cast<long>(std::floor(serial));
-  return static_cast<int>(((days + 6) % 7 + 7) % 7);
+  return WeekdayOf(DateSerial{serial});
 }
 
 int DaysInMonth(int year, int month) {
@@ -73,35 +40,20 @@ int DaysInMonth(int year, int month) {
 }
 
 double StoredDateSerial(const std::string& stored) {
-  // WIRE(date formats): ParseStoredDate of output/ once it is on main.
-  if (Trim(stored).empty() || stored.size() < 10) return 0;
-  int y = NumberOf(stored.substr(0, 4)), m = NumberOf(stored.substr(5, 2)),
-      d = NumberOf(stored.substr(8, 2));
-  if (y == 0) return 0;
-  return SerialOfCivil(y, m, d);
+  return ParseStoredDate(stored).days;
 }
 
-std::string FullDayDate(Component& /*c*/, double serial) {
-  // WIRE(date formats): FormatFullDayDate (date format 3) of output/ once it is on main; until
-  // then the date shows as yyyy-mm-dd.
+std::string FullDayDate(Component& c, double serial) {
   if (serial == 0) return "";
-  CivilDate d = CivilOfSerial(serial);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
+  return FormatFullDayDate(c.DateFormats, DateSerial{serial});
 }
 
 std::string FullDayDateOfStored(Component& c, const std::string& stored) {
-  if (Trim(stored).empty()) return "";
-  return FullDayDate(c, StoredDateSerial(stored));
+  return FormatFullDayDate(c.DateFormats, std::string_view(stored));
 }
 
-std::string MonthYearText(Component& /*c*/, int year, int month) {
-  // WIRE(date formats): the date formatter with "mmmm yyyy" once it is on main.
-  static const char* const kMonths[] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-  return std::string(kMonths[(month - 1) % 12]) + " " + std::to_string(year);
+std::string MonthYearText(int year, int month) {
+  return FormatDate(DateFromParts(year, month, 1), "mmmm yyyy");
 }
 
 std::string Trim(const std::string& text) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "output/dates.h"
+
 namespace vantprint {
 struct Component;
 }
@@ -26,13 +28,9 @@ std::string FullDayDateOfStored(Component& c, const std::string& stored);
 // The date serial of a stored date text; 0 for blank or unreadable text.
 double StoredDateSerial(const std::string& stored);
 // The calendar header of a month: "mmmm yyyy".
-std::string MonthYearText(Component& c, int year, int month);
+std::string MonthYearText(int year, int month);
 
 // Calendar arithmetic on date serials.
-struct CivilDate {
-  int year = 1899, month = 12, day = 30;
-};
-CivilDate CivilOfSerial(double serial);
 double SerialOfCivil(int year, int month, int day);
 // 0 Sunday to 6 Saturday.
 int WeekdayOfSerial(double serial);

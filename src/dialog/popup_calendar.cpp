@@ -50,7 +50,7 @@ void PopupCalendar::Unload() {
 }
 
 std::string PopupCalendar::HeaderText() const {
-  return MonthYearText(c_, year_, month_);
+  return MonthYearText(year_, month_);
 }
 
 std::optional<double> PopupCalendar::CellDate(int cell) const {

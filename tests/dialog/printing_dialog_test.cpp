@@ -78,9 +78,9 @@ TEST(PrintingDialog, DayListsNumberTheBoardsDayBreaks) {
   std::vector<std::string> days = Texts(d->Combo3);
   ASSERT_EQ(days.size(), 4u);  // the separator off the board and the banner are not days
   EXPECT_EQ(days[0], "<All Days>");
-  EXPECT_EQ(days[1].rfind("Day 1: ", 0), 0u);
+  EXPECT_EQ(days[1], "Day 1: Monday December 14, 2026");  // date format 3
   EXPECT_EQ(days[2], "Day 2");  // a day record that starts with blanks has no date
-  EXPECT_EQ(days[3].rfind("Day 3: ", 0), 0u);
+  EXPECT_EQ(days[3], "Day 3: Wednesday December 16, 2026");
   EXPECT_EQ(Texts(d->List1), (std::vector<std::string>{"0~0", "4~20", "6~21", "9~23"}));
   EXPECT_EQ(d->dayAlignment, day_alignment::kScheduleDays);
 }
@@ -249,7 +249,7 @@ TEST(PrintingDialog, LoadReadsTheHostsValues) {
   auto d = LoadDialog(f, "5");
   EXPECT_EQ(d->calendarStart, 46004);
   EXPECT_EQ(d->calendarEnd, 46004);
-  EXPECT_FALSE(d->Text5.Text().empty());
+  EXPECT_EQ(d->Text5.Text(), "Saturday December 13, 2025");
   EXPECT_EQ(d->Text5.Text(), d->Text6.Text());
   EXPECT_FALSE(d->topmost);  // only "Y" keeps the dialog on top
   EXPECT_EQ(Texts(d->ReportList), std::vector<std::string>{"Calendar"});
