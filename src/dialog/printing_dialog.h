@@ -67,6 +67,7 @@ class PrintingDialog {
   bool activated = false;
   bool keepOnTop = false;
   bool topmost = false;  // made a topmost window
+  bool enabled = true;   // false while the printer is being confirmed
   std::int16_t displayMode = 0;
   std::int16_t contextMode = 0;
   std::string ssOptions;

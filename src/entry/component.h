@@ -17,6 +17,9 @@
 namespace vantprint {
 
 class OutputDevice;
+namespace dialog {
+class PrintingDialog;
+}
 
 // The 26 strings through which a job or a modal window gets its inputs and gives its outcome.
 using LaunchRecord = std::array<std::string, 26>;
@@ -50,6 +53,8 @@ struct Component {
 
   LaunchRecord launchRecord;
   OutputDevice* outputDevice = nullptr;
+  // The report selection dialog, created on first use and kept while the component lives.
+  std::shared_ptr<dialog::PrintingDialog> printingDialog;
 
   // The query text report routines build; used when a query helper is called without text.
   std::string SqlText;
