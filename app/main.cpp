@@ -18,8 +18,11 @@ int main(int argc, char** argv) {
 
   AddSqlCommand(app, tool, code);
   AddInfoCommand(app, tool, code);
+  AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
   AddReportsCommand(app, tool, code);
+  AddPrintCommand(app, tool, code);
+  AddSavedCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

@@ -2,6 +2,7 @@
 #include "data/data.h"
 #include "dialog/dialog_support.h"
 #include "dialog/popup_calendar.h"
+#include "dialog/print_controller.h"
 #include "dialog/printing_dialog.h"
 #include "dialog/select_categories.h"
 #include "dialog/ss_options.h"
@@ -129,6 +130,7 @@ void PrintingDialog::ConnectHandlers() {
     if (c_.launchRecord[1] == "OK") ssOptions = c_.launchRecord[2];
   };
   Command2.onClick = [this] { Unload(); };
+  Command1.onClick = [this] { PressPreview(*this); };
 }
 
 void PrintingDialog::KeyDown(int keyCode) {

@@ -1,21 +1,16 @@
 #include "dialog/dialog_support.h"
 
 #include <cctype>
-#include <cmath>
-#include <limits>
 
 #include "entry/component.h"
+#include "entry/number_text.h"
 #include "output/date_formats.h"
 #include "output/value_format.h"
 
 namespace vantprint::dialog {
 
 std::int32_t NumberOf(const std::string& text) {
-  // WIRE(number text): TextToInt32 of entry/number_text.h once it is on main.
-  double v = RoundHalfEven(LeadingNumber(text));
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
+  return TextToInt32(text);
 }
 
 std::int32_t DayKeyStripID(const std::string& key) {

@@ -3,20 +3,11 @@
 #pragma once
 
 #include "entry/component.h"
+#include "vantprint/ui.h"
 
 namespace vantprint::dialog {
 
-// A window of the dialogs: loaded, activated once, shown until it unloads itself.
-class DialogWindow {
- public:
-  virtual ~DialogWindow() = default;
-  virtual void Load() = 0;
-  virtual void Activate() {}
-  virtual bool IsLoaded() const = 0;
-  virtual void Unload() = 0;
-};
-
-// Shows the window modally and returns once it has unloaded.
-void ShowModal(Component& c, DialogWindow& window);
+// Shows the window modally through the Ui and returns once it has unloaded.
+void ShowModal(Component& c, ModalWindow& window);
 
 }  // namespace vantprint::dialog

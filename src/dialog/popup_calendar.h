@@ -17,7 +17,7 @@
 
 namespace vantprint::dialog {
 
-class PopupCalendar : public DialogWindow {
+class PopupCalendar : public ModalWindow {
  public:
   // Geometry of the month grid in picMonth, twips.
   static constexpr int kCellWidth = 420;
@@ -35,6 +35,7 @@ class PopupCalendar : public DialogWindow {
   ~PopupCalendar() override;
 
   void Load() override;
+  void Activate() override {}
   bool IsLoaded() const override { return loaded_; }
   void Unload() override;
 

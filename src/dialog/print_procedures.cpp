@@ -1,5 +1,6 @@
 #include "dialog/print_procedures.h"
 
+#include "dialog/dialog.h"
 #include "dialog/dialog_support.h"
 #include "dialog/printing_dialog.h"
 #include "output/output_device.h"
@@ -57,7 +58,9 @@ bool RunPrintProcedure(PrintingDialog& d, const std::vector<PrintItem>& items,
 }
 
 PrintingDialog& PrintDialogInstance(Component& c) {
-  if (!c.printingDialog) c.printingDialog = std::make_shared<PrintingDialog>(c);
+  if (!c.printingDialog) {
+    c.printingDialog = std::make_shared<PrintingDialog>(c, DefaultDialogCompanions());
+  }
   if (!c.printingDialog->IsLoaded()) c.printingDialog->Load();
   return *c.printingDialog;
 }

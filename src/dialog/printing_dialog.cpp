@@ -2,7 +2,9 @@
 
 #include "data/data.h"
 #include "dialog/dialog_support.h"
+#include "dialog/print_controller.h"
 #include "dialog/report_catalogue.h"
+#include "entry/recording_viewer.h"
 
 namespace vantprint::dialog {
 
@@ -34,6 +36,12 @@ PrintingDialog::PrintingDialog(Component& c, DialogCompanions companions)
     : c_(c), companions_(std::move(companions)) {
   AddControls();
   ConnectHandlers();
+  // The choices the window opens with.
+  for (OptionButton* option :
+       {&Option15, &Option19, &Option21, &Option10, &Option17, &optCalWeekly, &PrintAllCR, &Option8,
+        &CompleteBudget, &AllScenes, &Option4, &Option14}) {
+    option->Choose();
+  }
 }
 
 PrintingDialog::~PrintingDialog() = default;
@@ -244,6 +252,11 @@ void PrintingDialog::Activate() {
 
 void PrintingDialog::Unload() {
   loaded_ = false;
+}
+
+size_t PrintingDialog::PrinterCount() const {
+  return (companions_.printerCollection ? companions_.printerCollection() : PrinterCollection())
+      .size();
 }
 
 std::string PrintingDialog::SelectedReportKey() const {

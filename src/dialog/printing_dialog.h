@@ -10,6 +10,7 @@
 
 #include "dialog/controls.h"
 #include "entry/component.h"
+#include "vantprint/ui.h"
 
 namespace vantprint::dialog {
 
@@ -31,12 +32,14 @@ struct DialogCompanions {
   // Lets the user choose and design strip layouts: index 1 holds the selected layout's item
   // number on the way in, index 2 the chosen one on the way out (0 for none).
   std::function<void(Component&, LaunchRecord&)> stripLayoutDesigner;
+  // The destinations a run can print to (PrinterCollection of the viewer when not given).
+  std::function<std::vector<std::string>()> printerCollection;
 };
 
-class PrintingDialog {
+class PrintingDialog : public ModalWindow {
  public:
   explicit PrintingDialog(Component& c, DialogCompanions companions = {});
-  ~PrintingDialog();
+  ~PrintingDialog() override;
   PrintingDialog(const PrintingDialog&) = delete;
   PrintingDialog& operator=(const PrintingDialog&) = delete;
 
@@ -46,16 +49,19 @@ class PrintingDialog {
 
   // The window's life: Load reads the launch record and fills the lists; the first Activate makes
   // the window topmost when the host asked; Unload closes it (C&lose, Escape).
-  void Load();
-  void Activate();
-  bool IsLoaded() const { return loaded_; }
-  void Unload();
+  void Load() override;
+  void Activate() override;
+  bool IsLoaded() const override { return loaded_; }
+  void Unload() override;
   // A key pressed while the window has the focus (Escape closes it).
   void KeyDown(int keyCode);
 
   // The controls by designer name (ignoring case); nullptr for an unknown name.
   Control* FindControl(const std::string& name) const { return controls_.Find(name); }
   const ControlSet& Controls() const { return controls_; }
+
+  // How many destinations there are to print to.
+  size_t PrinterCount() const;
 
   // The selected report's key ("" when none is selected) and name.
   std::string SelectedReportKey() const;

@@ -14,7 +14,7 @@
 
 namespace vantprint::dialog {
 
-class SelectCategories : public DialogWindow {
+class SelectCategories : public ModalWindow {
  public:
   static constexpr const char* kCaption = "Select Categories";
   // The window offers at most this many categories.
@@ -23,6 +23,7 @@ class SelectCategories : public DialogWindow {
   explicit SelectCategories(Component& c);
 
   void Load() override;
+  void Activate() override {}
   bool IsLoaded() const override { return loaded_; }
   void Unload() override { loaded_ = false; }
 

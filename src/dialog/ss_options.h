@@ -12,7 +12,7 @@
 
 namespace vantprint::dialog {
 
-class PrintingSSoptions : public DialogWindow {
+class PrintingSSoptions : public ModalWindow {
  public:
   static constexpr const char* kCaption = "Script Supervision Print Options";
   static constexpr const char* kExplanation =
@@ -21,6 +21,7 @@ class PrintingSSoptions : public DialogWindow {
   explicit PrintingSSoptions(Component& c);
 
   void Load() override;
+  void Activate() override {}
   bool IsLoaded() const override { return loaded_; }
   void Unload() override { loaded_ = false; }
 

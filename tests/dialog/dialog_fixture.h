@@ -7,7 +7,7 @@
 
 #include "entry/component.h"
 #include "support/fixture_db.h"
-#include "support/recording_ui.h"
+#include "support/scripted_ui.h"
 #include "vantprint/clock.h"
 
 namespace vantprint::testing {
@@ -36,7 +36,7 @@ struct DialogFixture {
                       SourceFile("src/data/schema/forms.sql") + "\n" + sql, false);
   }
   FixtureDatabase project;
-  RecordingUi ui;
+  ScriptedUi ui;
   FixedClock clock;
   Component c;
 };

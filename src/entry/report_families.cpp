@@ -1,0 +1,12 @@
+// The report families and what each adds to the job registry. A family that is built adds one
+// line here calling its own registration function (declared in its folder's public header).
+#include "dialog/dialog.h"
+#include "entry/job_registry.h"
+
+namespace vantprint {
+
+void RegisterReportFamilies(JobRegistry& registry) {
+  dialog::RegisterPrintDialog(registry);
+}
+
+}  // namespace vantprint
