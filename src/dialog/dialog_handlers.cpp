@@ -43,9 +43,12 @@ void PrintingDialog::ConnectHandlers() {
   pbCombo.onClick = [this] { btnSelectPbCat.enabled = pbCombo.ListIndex() <= 0; };
 
   btnStripLayouts.onClick = [this] {
+    // Without a designer in this installation the choice stays as it is.
+    if (!companions_.stripLayoutDesigner) return;
     LaunchRecord& record = c_.launchRecord;
     record[1] = std::to_string(Combo13.SelectedItemData());
-    if (companions_.stripLayoutDesigner) companions_.stripLayoutDesigner(c_, record);
+    record[2] = "";
+    companions_.stripLayoutDesigner(c_, record);
     std::int32_t n = NumberOf(record[2]);
     if (n == 0) n = -1;
     Recordset settings = ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("SYSDATA43"));
