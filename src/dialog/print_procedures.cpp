@@ -47,6 +47,7 @@ bool RunPrintProcedure(PrintingDialog& d, const std::vector<PrintItem>& items,
   if (plan.beforeConfirm && !plan.beforeConfirm()) return false;
   if (!ConfirmPrinter(c, [&d](bool enabled) { d.enabled = enabled; })) return false;
   if (plan.afterConfirm) plan.afterConfirm(device);
+  if (plan.beforeStart && !plan.beforeStart()) return false;
   device.StartDoc();
   if (plan.afterStart) plan.afterStart(device);
   for (size_t i = 0; i < items.size(); ++i) {
@@ -101,6 +102,22 @@ std::vector<PrintItem> SelectedShootingDates(PrintingDialog& d) {
   return dates;
 }
 
+std::vector<std::int32_t> SelectedCategories(const PrintingDialog& d) {
+  const auto& table = d.PbCategoryTable;
+  int shown = d.pbCombo.ListIndex();
+  if (shown > 0) {
+    return shown < static_cast<int>(table.size()) ? std::vector<std::int32_t>{table[shown]}
+                                                  : std::vector<std::int32_t>{};
+  }
+  std::vector<std::int32_t> categories;
+  for (size_t i = 1; i < table.size(); ++i) {
+    if (i - 1 < d.pbCategorySelection.size() && d.pbCategorySelection[i - 1] == 'Y') {
+      categories.push_back(table[i]);
+    }
+  }
+  return categories;
+}
+
 bool PrintBreakdown(PrintingDialog& d, const ItemPrinter& printScene) {
   if (d.ParentSceneList.Empty()) {
     if (d.component().ui) d.component().ui->Notify(kNoScenes);
@@ -151,6 +168,23 @@ bool PrintShootingSchedule(PrintingDialog& d, const ItemPrinter& printDay) {
     return RunPrintProcedure(d, AllDays(d, d.Combo11), Refusing(kNoDays), printDay);
   }
   return RunPrintProcedure(d, SelectedDays(d, d.Combo11), Refusing(kNoDays), printDay);
+}
+
+bool PrintDODReport(PrintingDialog& d, const std::function<bool()>& buildChart,
+                    const std::function<bool()>& printChart) {
+  // The chart covers every day; the day list only tells whether there are any.
+  std::vector<PrintItem> chart;
+  if (d.Combo3.ListCount() > 1) chart.push_back({"", "", 0, 0});
+  PrintPlan plan = Refusing(kNoDays);
+  plan.pageSetup = [](OutputDevice& device) { device.SetOrientation(kOrientationLandscape); };
+  plan.beforeStart = buildChart;
+  return RunPrintProcedure(d, chart, plan, [&](const PrintItem&) { return printChart(); });
+}
+
+bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& printBoard) {
+  PrintPlan plan;
+  plan.afterStart = [](OutputDevice& device) { device.SetPhysicalPage(true); };
+  return RunPrintProcedure(d, {PrintItem{}}, plan, [&](const PrintItem&) { return printBoard(); });
 }
 
 }  // namespace vantprint::dialog

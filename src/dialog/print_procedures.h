@@ -48,6 +48,9 @@ struct PrintPlan {
   std::function<bool()> beforeConfirm;
   // Page properties set again after the confirmation.
   std::function<void(OutputDevice&)> afterConfirm;
+  // Work done before the document opens (such as building a chart's data); false stops the run
+  // with nothing printed.
+  std::function<bool()> beforeStart;
   // Runs after StartDoc, before the first item.
   std::function<void(OutputDevice&)> afterStart;
 };
@@ -71,6 +74,10 @@ std::vector<PrintItem> AllDays(PrintingDialog& dialog, const ListControl& dayCom
 std::vector<PrintItem> SelectedScenes(PrintingDialog& dialog);
 // The logged shooting dates of Combo1: all for "All Days", else the selected one.
 std::vector<PrintItem> SelectedShootingDates(PrintingDialog& dialog);
+// The breakdown categories a board or chart shows: the one pbCombo shows, or for "<All / Select>"
+// every category whose character in pbCategorySelection is "Y" (category numbers, in pbCombo
+// order).
+std::vector<std::int32_t> SelectedCategories(const PrintingDialog& dialog);
 
 // --- The procedures of the day and scene reports ---
 
@@ -84,5 +91,12 @@ bool PrintCallSheetLong(PrintingDialog& dialog, const ItemPrinter& printDay);
 bool PrintOneLineSchedule(PrintingDialog& dialog, const ItemPrinter& printDay);
 // Shooting schedule by day (Combo11) or for one cast member over every day; by scene refuses.
 bool PrintShootingSchedule(PrintingDialog& dialog, const ItemPrinter& printDay);
+// Day out of days: refuses a board without days, prints landscape; buildChart runs before the
+// document opens (false: nothing is printed), printChart draws it.
+bool PrintDODReport(PrintingDialog& dialog, const std::function<bool()>& buildChart,
+                    const std::function<bool()>& printChart);
+// Production board: the page is a physical page; printBoard draws the board of the dialog's day,
+// categories, strip layout (Combo13), paper (Combo8) and "Scene Desc at bottom of strips".
+bool PrintProductionBoard(PrintingDialog& dialog, const std::function<bool()>& printBoard);
 
 }  // namespace vantprint::dialog

@@ -157,6 +157,47 @@ TEST(PrintProcedures, ACancelledPrinterSetUpPrintsNothing) {
   EXPECT_TRUE(run.dialog->enabled);
 }
 
+TEST(PrintProcedures, DayOutOfDaysBuildsItsChartFirst) {
+  ProcedureRun run(kBoardSql, "Day Out of Days Report", "2");
+  std::string steps;
+  auto build = [&] {
+    steps += run.device.DocumentOpen() ? "build-open;" : "build;";
+    return true;
+  };
+  auto print = [&] {
+    steps += "print;";
+    return true;
+  };
+  EXPECT_TRUE(PrintDODReport(*run.dialog, build, print));
+  EXPECT_EQ(steps, "build;print;");
+  EXPECT_EQ(run.device.Orientation(), kOrientationLandscape);
+
+  ProcedureRun failing(kBoardSql, "Day Out of Days Report", "2");
+  EXPECT_FALSE(PrintDODReport(
+      *failing.dialog, [] { return false; }, [] { return true; }));
+  EXPECT_EQ(failing.device.PageCount(), 0);
+
+  ProcedureRun empty("", "Day Out of Days Report", "2");
+  EXPECT_FALSE(PrintDODReport(*empty.dialog, build, print));
+  ASSERT_EQ(empty.f.ui.messages.size(), 1u);
+  EXPECT_EQ(empty.f.ui.messages[0].text, "There are no days to print.");
+}
+
+TEST(PrintProcedures, BoardCategories) {
+  ProcedureRun run(
+      kBoardSql + std::string("INSERT INTO DATA (\"KEY\", DATA2) VALUES ('SYSDATA26', 'NY');"),
+      "Production Board", "2");
+  EXPECT_EQ(SelectedCategories(*run.dialog), std::vector<std::int32_t>{5});
+  run.dialog->pbCategorySelection = "YY";
+  EXPECT_EQ(SelectedCategories(*run.dialog), (std::vector<std::int32_t>{1, 5}));
+  run.dialog->pbCombo.SetListIndex(1);  // one category shown: that one alone
+  EXPECT_EQ(SelectedCategories(*run.dialog), std::vector<std::int32_t>{1});
+  bool drawn = false;
+  EXPECT_TRUE(PrintProductionBoard(*run.dialog, [&] { return drawn = true; }));
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(run.device.PageCount(), 1);
+}
+
 TEST(PrintProcedures, TheInstanceIsLoadedOnFirstUse) {
   DialogFixture f(kBoardSql);
   PrintingDialog& d = PrintDialogInstance(f.c);
