@@ -93,8 +93,9 @@ void PressPreview(PrintingDialog& d) {
 
 void PrintButtonController(PrintingDialog& d) {
   Component& c = d.component();
-  DeviceRelease release{c};
-  std::unique_ptr<ReportViewer> viewer = CreateReportViewer(c);
+  std::unique_ptr<ReportViewer> viewer;
+  DeviceRelease release{c};  // cleared before the viewer goes
+  viewer = CreateReportViewer(c);
   if (!viewer || !c.outputDevice) {
     throw std::runtime_error("Internal error: the report viewer is not available.");
   }

@@ -255,6 +255,28 @@ TEST(PrintController, ARunShowsItsResultAndReleasesTheDevice) {
   EXPECT_TRUE(run.d->IsLoaded());  // the dialog stays open for the next report
 }
 
+TEST(PrintController, TheResultIsWrittenWhereTheHostAsked) {
+  ViewerRun run;
+  testing::TempDir out;
+  std::string pdf = out.File("days.pdf");
+  run.f.c.jobs.reportViewer = [&](Component& c) -> std::unique_ptr<ReportViewer> {
+    ViewerOptions options;
+    options.resultPath = pdf;
+    return std::make_unique<RecordingViewer>(c, options);
+  };
+  run.d->Combo3.SetListIndex(0);
+  run.d->Command1.Click();
+  std::string text;
+  FILE* pipe = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+  pclose(pipe);
+  EXPECT_NE(text.find("Day 1: Monday December 14, 2026"), std::string::npos) << text;
+  EXPECT_NE(text.find("Day 3: Wednesday December 16, 2026"), std::string::npos) << text;
+}
+
 TEST(PrintController, AFailedRunShowsNothing) {
   ViewerRun run;
   testing::TempDir none;
