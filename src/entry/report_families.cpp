@@ -2,10 +2,12 @@
 // line here calling its own registration function (declared in its folder's public header).
 #include "dialog/dialog.h"
 #include "entry/job_registry.h"
+#include "schedule/schedule.h"
 
 namespace vantprint {
 
 void RegisterReportFamilies(JobRegistry& registry) {
+  RegisterScheduleServices(registry);
   dialog::RegisterPrintDialog(registry);
 }
 
