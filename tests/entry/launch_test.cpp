@@ -58,8 +58,8 @@ TEST_F(LaunchTest, ARegisteredJobGetsItsArgumentsAndGivesItsResult) {
 }
 
 TEST_F(LaunchTest, ACodeHasOneJob) {
-  c.jobs.Register(42, [](Component&, const LaunchArguments&) { return true; });
-  EXPECT_THROW(c.jobs.Register(42, [](Component&, const LaunchArguments&) { return true; }),
+  c.jobs.Register(88, [](Component&, const LaunchArguments&) { return true; });
+  EXPECT_THROW(c.jobs.Register(88, [](Component&, const LaunchArguments&) { return true; }),
                std::logic_error);
   EXPECT_THROW(c.jobs.Register(10, [](Component&, const LaunchArguments&) { return false; }),
                std::logic_error);
@@ -75,11 +75,11 @@ TEST(LaunchedJob, ReadsInsideOneTransaction) {
   testing::ComponentFixture f;
   Component& c = f.component();
   bool insideTransaction = false;
-  c.jobs.Register(42, [&](Component& c, const LaunchArguments&) {
+  c.jobs.Register(88, [&](Component& c, const LaunchArguments&) {
     insideTransaction = sqlite3_get_autocommit(c.prjDatabase->Handle()) == 0;
     return true;
   });
-  EXPECT_TRUE(LaunchJob(c, 42));
+  EXPECT_TRUE(LaunchJob(c, 88));
   EXPECT_TRUE(insideTransaction);
   EXPECT_NE(sqlite3_get_autocommit(c.prjDatabase->Handle()), 0);  // and it ends with the job
 }
