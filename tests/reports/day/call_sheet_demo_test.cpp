@@ -22,7 +22,8 @@ std::string CommandOutput(const std::string& command) {
   return out;
 }
 
-// The demo's third shooting day: day break STRIPID 104 at board position 17.
+// The demo's sixth shooting day (day break STRIPID 109 at board position 37): the marina, extras,
+// crew needed by the strips, the day's comments.
 struct DemoCallSheet : ::testing::Test {
   testing::ComponentFixture f{testing::SourceFile("demo/project.sql")};
   PageRecorder device{DeviceKind::Printer, &f.ui};
@@ -40,12 +41,35 @@ struct DemoCallSheet : ::testing::Test {
 };
 
 TEST_F(DemoCallSheet, ReadsBackFromPdf) {
-  Print(17, 104);
-  const std::string pdf = dir.File("call3.pdf");
+  Print(37, 109);
+  const std::string pdf = dir.File("call6.pdf");
   RenderPdf(device.document(), pdf);
   if (const char* keep = std::getenv("CALLSHEET_KEEP")) RenderPdf(device.document(), keep);
   const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
-  EXPECT_NE(text.find("C A L L   S H E E T"), std::string::npos) << text;
+  // The rehearsal day, five shooting days and the travel day come before it.
+  for (const char* part : {"CALL SHEET",
+                           "DAY 8",
+                           "Monday, May 24, 2027",
+                           "START DATE:",
+                           "05/14/27",
+                           "06/02/27",
+                           "TODAY'S SCHEDULE",
+                           "EXT. SALT HARBOR MARINA - DOCK C - DAY",
+                           "TOTAL PAGES",
+                           "1. Elena R Marsh",
+                           "NORA VALE",
+                           "STAND-INS / ATMOSPHERE (EXTRAS)",
+                           "FISHERMEN",
+                           "Next Shoot - Tuesday May 25, 2027: Scene(s) 1, 37",
+                           "Camera",
+                           "Stunts & Marine",
+                           "Marine Coordinator",
+                           "N. Egeland",
+                           "Marina work all day",
+                           "APPROVED:"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_TRUE(f.ui.messages.empty());
 }
 
 }  // namespace
