@@ -89,12 +89,14 @@ double DrawTitleBlock(FrontPage& p, const ProjectFacts& facts, double top) {
 
   // The logo when the project has one switched on, else the project title in its place.
   const double logoTop = top + kLogoTopGap;
-  std::string xref;
-  const bool showLogo = DataLookup(p.c, "SYSDATA45", "", "DATA1", &xref) == "Y";
+  Recordset logo =
+      ROsqlString(p.c, "SELECT DATA1, XREFNUM FROM DATA WHERE KEY = " + SqlQuote("SYSDATA45"));
+  const bool showLogo = !logo.IsEOF() && Trimmed(FieldText(logo, "DATA1")) == "Y";
+  const Value imageId = showLogo ? logo.Field("XREFNUM") : Value();
+  CloseRecordset(logo);
   bool drawn = false;
-  if (showLogo) {
-    const std::int32_t imageId = static_cast<std::int32_t>(std::lround(std::atof(xref.c_str())));
-    auto image = LoadStoredImage(p.c, imageId);
+  if (showLogo && !imageId.IsNull()) {
+    auto image = LoadStoredImage(p.c, static_cast<std::int32_t>(std::lround(imageId.Number())));
     if (auto* picture = std::get_if<Picture>(&image)) {
       d.DrawPicture(*picture, kCallSheetLeft, logoTop, kLogoWidth, kLogoHeight);
       drawn = true;

@@ -70,6 +70,12 @@ TEST_F(DemoCallSheet, ReadsBackFromPdf) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
   EXPECT_TRUE(f.ui.messages.empty());
+  // The logo, scaled into its box.
+  const auto pictures = device.document().PageAt(1).OpsOf<PictureOp>();
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_LE(pictures[0]->width, 2800);
+  EXPECT_LE(pictures[0]->height, 1000);
+  EXPECT_TRUE(pictures[0]->width == 2800 || pictures[0]->height == 1000);
 }
 
 }  // namespace

@@ -85,6 +85,11 @@ TEST_F(CallSheet, FirstDayOfTheBoard) {
   EXPECT_TRUE(Has(front, "1ST ASSISTANT DIRECTOR:"));
   EXPECT_TRUE(Has(front, "Karen L Mayfield"));
   EXPECT_TRUE(Has(front, "Miriam Castellano"));
+  // No logo switched on: the project title stands in the logo's place.
+  EXPECT_TRUE(front.OpsOf<PictureOp>().empty());
+  const TextOp* title = front.FindText("SALT HARBOR");
+  ASSERT_NE(title, nullptr);
+  EXPECT_LT(title->x + title->width, 720 + 2800);
 }
 
 TEST_F(CallSheet, MiddleDayCountsEverySeparatorButBanners) {
