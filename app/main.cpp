@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   AddVarCommand(app, tool, code);
   AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
+  AddReportsCommand(app, tool, code);
+  AddPrintCommand(app, tool, code);
+  AddSavedCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

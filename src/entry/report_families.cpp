@@ -1,5 +1,6 @@
 // The report families and what each adds to the job registry. A family that is built adds one
 // line here calling its own registration function (declared in its folder's public header).
+#include "dialog/dialog.h"
 #include "entry/job_registry.h"
 #include "schedule/schedule.h"
 
@@ -7,6 +8,7 @@ namespace vantprint {
 
 void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleServices(registry);
+  dialog::RegisterPrintDialog(registry);
 }
 
 }  // namespace vantprint
