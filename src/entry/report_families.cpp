@@ -2,6 +2,7 @@
 // line here calling its own registration function (declared in its folder's public header).
 #include "dialog/dialog.h"
 #include "entry/job_registry.h"
+#include "reports/day/day_reports.h"
 #include "reports/schedule/schedule_reports.h"
 #include "schedule/schedule.h"
 
@@ -10,6 +11,7 @@ namespace vantprint {
 void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleServices(registry);
   dialog::RegisterPrintDialog(registry);
+  RegisterDayReportJobs(registry);
   RegisterScheduleReportJobs(registry);
 }
 
