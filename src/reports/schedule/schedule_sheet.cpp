@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "output/dates.h"
 #include "output/page_frame.h"
@@ -118,7 +119,7 @@ std::string FitToWidth(OutputDevice& device, const std::string& text, double wid
   std::size_t cut = fits;
   const std::size_t blank = text.rfind(' ', cut);
   if (blank != std::string::npos && blank > fits / 2) cut = blank;
-  while (cut > 0 && (text[cut - 1] == ' ' || text[cut - 1] == ',' || text[cut - 1] == '-')) {
+  while (cut > 0 && std::string_view(" ,;:.-").find(text[cut - 1]) != std::string_view::npos) {
     cut = WithoutLastCharacter(text, cut);
   }
   return text.substr(0, cut) + kEllipsis;
