@@ -1,7 +1,6 @@
 // vantprint print "Call Sheet" over the demo project.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "support/fixture_db.h"
@@ -10,6 +9,7 @@
 namespace vantprint {
 namespace {
 
+using testing::PdfText;
 using testing::RunTool;
 using testing::ShellQuote;
 using testing::TempDir;
@@ -17,16 +17,6 @@ using testing::ToolRun;
 
 std::string Environment(const TempDir& home) {
   return "XDG_CONFIG_HOME=" + home.File("config") + " XDG_DATA_HOME=" + home.File("data");
-}
-
-std::string PdfText(const std::string& pdf) {
-  std::string out;
-  FILE* pipe = popen(("pdftotext -layout " + ShellQuote(pdf) + " -").c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  pclose(pipe);
-  return out;
 }
 
 TEST(CallSheetCommand, OneDayOfTheDemo) {

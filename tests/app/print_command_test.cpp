@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <utime.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "support/fixture_db.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -18,16 +18,10 @@ struct ToolRun {
 // Runs the tool with its settings and saved documents in a folder of the test's own.
 ToolRun RunTool(const vantprint::testing::TempDir& home, const std::string& arguments) {
   ToolRun run;
-  std::string command = "env XDG_CONFIG_HOME=" + home.File("config") +
-                        " XDG_DATA_HOME=" + home.File("data") + " " + VANTPRINT_TOOL + " " +
-                        arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = vantprint::testing::CommandOutput("env XDG_CONFIG_HOME=" + home.File("config") +
+                                                  " XDG_DATA_HOME=" + home.File("data") + " " +
+                                                  VANTPRINT_TOOL + " " + arguments + " 2>&1",
+                                              &run.status);
   return run;
 }
 

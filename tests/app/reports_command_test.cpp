@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <cstdio>
 #include <string>
+
+#include "support/tool_run.h"
 
 namespace {
 
@@ -13,13 +14,8 @@ struct ToolRun {
 
 ToolRun RunTool(const std::string& arguments) {
   ToolRun run;
-  FILE* pipe = popen((std::string(VANTPRINT_TOOL) + " " + arguments + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = vantprint::testing::CommandOutput(
+      std::string(VANTPRINT_TOOL) + " " + arguments + " 2>/dev/null", &run.status);
   return run;
 }
 

@@ -10,31 +10,22 @@
 #include <vector>
 
 #include "support/fixture_db.h"
+#include "support/tool_run.h"
 
 namespace vantprint {
 namespace {
-
-// Runs a command and returns its standard output; the exit status goes to status.
-std::string Run(const std::string& command, int& status) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int raw = pipe ? pclose(pipe) : -1;
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
-}
 
 // Prints the report of the demo project to a PDF and returns the PDF's text, page by page
 // (pdftotext separates pages with a form feed).
 std::vector<std::string> PrintedPages(const testing::TempDir& dir, const std::string& arguments) {
   const std::string pdf = dir.File("out.pdf");
   int status = 0;
-  Run("XDG_CONFIG_HOME=" + dir.path() + " XDG_DATA_HOME=" + dir.path() + " " +
-          std::string(VANTPRINT_TOOL) + " print " + arguments + " -o " + pdf + " 2>&1",
-      status);
+  testing::CommandOutput("XDG_CONFIG_HOME=" + dir.path() + " XDG_DATA_HOME=" + dir.path() + " " +
+                             std::string(VANTPRINT_TOOL) + " print " + arguments + " -o " + pdf +
+                             " 2>&1",
+                         &status);
   EXPECT_EQ(status, 0) << arguments;
-  const std::string text = Run("pdftotext -layout " + pdf + " -", status);
+  const std::string text = testing::CommandOutput("pdftotext -layout " + pdf + " -", &status);
   EXPECT_EQ(status, 0);
   std::vector<std::string> pages;
   std::size_t from = 0;

@@ -10,6 +10,7 @@
 #include "entry/nothing_to_print.h"
 #include "entry/recording_viewer.h"
 #include "output/page_recorder.h"
+#include "support/tool_run.h"
 
 namespace vantprint::dialog {
 namespace {
@@ -266,13 +267,7 @@ TEST(PrintController, TheResultIsWrittenWhereTheHostAsked) {
   };
   run.d->Combo3.SetListIndex(0);
   run.d->Command1.Click();
-  std::string text;
-  FILE* pipe = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  pclose(pipe);
+  std::string text = testing::PdfText(pdf);
   EXPECT_NE(text.find("Day 1: Monday December 14, 2026"), std::string::npos) << text;
   EXPECT_NE(text.find("Day 3: Wednesday December 16, 2026"), std::string::npos) << text;
 }

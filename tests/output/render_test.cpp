@@ -7,22 +7,14 @@
 
 #include "output/output.h"
 #include "support/fixture_db.h"
+#include "support/tool_run.h"
 
 namespace vantprint {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Standard output of a shell command.
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  pclose(pipe);
-  return out;
-}
+using vantprint::testing::CommandOutput;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -22,6 +22,24 @@ std::string ShellQuote(const std::string& word) {
   return out + "'";
 }
 
+std::string CommandOutput(const std::string& command, int* status) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (pipe) {
+    size_t n = fread(buffer, 1, sizeof buffer, pipe);
+    if (n == 0) break;
+    out.append(buffer, n);
+  }
+  int raw = pipe ? pclose(pipe) : -1;
+  if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+std::string PdfText(const std::string& pdf) {
+  return CommandOutput("pdftotext -layout " + ShellQuote(pdf) + " -");
+}
+
 ToolRun RunTool(const std::string& environment, const std::string& arguments) {
   TempDir dir;
   const std::string errFile = dir.File("stderr");

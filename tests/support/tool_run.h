@@ -15,6 +15,12 @@ struct ToolRun {
 // "XDG_CONFIG_HOME=/tmp/x"). Arguments are passed to the shell as they are.
 ToolRun RunTool(const std::string& environment, const std::string& arguments);
 
+// Standard output of a shell command; its exit status goes to status when given.
+std::string CommandOutput(const std::string& command, int* status = nullptr);
+
+// The text of a PDF file as pdftotext reads it with its layout kept (pages end in a form feed).
+std::string PdfText(const std::string& pdf);
+
 // A word quoted for the shell.
 std::string ShellQuote(const std::string& word);
 

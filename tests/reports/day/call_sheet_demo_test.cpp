@@ -8,19 +8,12 @@
 #include "output/output.h"
 #include "reports/day/day_reports.h"
 #include "support/component_fixture.h"
+#include "support/tool_run.h"
 
 namespace vantprint {
 namespace {
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  pclose(pipe);
-  return out;
-}
+using testing::CommandOutput;
 
 // The demo's sixth shooting day (day break STRIPID 109 at board position 37): the marina, extras,
 // crew needed by the strips, the day's comments.
