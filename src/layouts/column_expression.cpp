@@ -52,9 +52,18 @@ std::vector<ExpressionPiece> ParseExpressionLine(const std::string& line) {
     size_t start = rest.find_first_not_of(' ');
     if (start == std::string::npos) break;
     rest = rest.substr(start);
-    size_t quote = rest.find('"');
-    size_t amp = rest.find('&');
-    size_t blank = rest.find(' ');
+    // The argument of a "$TERM[...]" may hold blanks: separators are looked for after it.
+    size_t scan = 0;
+    size_t open = rest.find('[');
+    size_t firstSeparator = rest.find_first_of("\"& ");
+    if (rest.find('$') < open && open != std::string::npos &&
+        (firstSeparator == std::string::npos || open < firstSeparator)) {
+      size_t close = rest.find(']', open);
+      if (close != std::string::npos) scan = close;
+    }
+    size_t quote = rest.find('"', scan);
+    size_t amp = rest.find('&', scan);
+    size_t blank = rest.find(' ', scan);
     size_t sep = std::min({quote, amp, blank});
     // Blanks before "&" or a quote belong to that separator.
     if (sep != std::string::npos && sep == blank) {
@@ -70,10 +79,11 @@ std::vector<ExpressionPiece> ParseExpressionLine(const std::string& line) {
     }
     std::string before = rest.substr(0, sep);
     if (sep == quote) {
-      if (!TrimBlanks(before).empty()) piece.terms.push_back(ReadTerm(before, false, piece.optional));
+      if (!TrimBlanks(before).empty())
+        piece.terms.push_back(ReadTerm(before, false, piece.optional));
       size_t close = rest.find('"', quote + 1);
-      piece.after = rest.substr(quote + 1, close == std::string::npos ? std::string::npos
-                                                                        : close - quote - 1);
+      piece.after = rest.substr(quote + 1,
+                                close == std::string::npos ? std::string::npos : close - quote - 1);
       finish();
       rest = close == std::string::npos ? std::string() : rest.substr(close + 1);
     } else if (sep == amp) {
@@ -82,8 +92,8 @@ std::vector<ExpressionPiece> ParseExpressionLine(const std::string& line) {
     } else {
       size_t after = rest.find_first_not_of(' ', blank);
       piece.terms.push_back(ReadTerm(before, false, piece.optional));
-      piece.after = rest.substr(blank, after == std::string::npos ? std::string::npos
-                                                                  : after - blank);
+      piece.after =
+          rest.substr(blank, after == std::string::npos ? std::string::npos : after - blank);
       finish();
       rest = after == std::string::npos ? std::string() : rest.substr(after);
       // Blanks at the end of the line print nothing after the last value.

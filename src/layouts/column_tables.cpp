@@ -12,9 +12,9 @@ namespace {
 
 // Layout columns copied into slots 1 to 23, in slot order.
 constexpr const char* kSlotColumns[] = {
-    "FONTNAME",  "FONTSIZE",    "FONTBOLD",   "FONTITALIC", "FONTUNDERL",  "FONTSTRIKE",
-    "FORECOLOR", "LEFT",        "TOP",        "HEIGHT",     "WIDTH",       "ALIGNMENT",
-    "PAGESTYLE", "PAGE2ADJUST", "DETAILGROUP", "DATASOURCE", "DATAFIELD",  "ITEMNAME",
+    "FONTNAME",  "FONTSIZE",    "FONTBOLD",    "FONTITALIC",  "FONTUNDERL", "FONTSTRIKE",
+    "FORECOLOR", "LEFT",        "TOP",         "HEIGHT",      "WIDTH",      "ALIGNMENT",
+    "PAGESTYLE", "PAGE2ADJUST", "DETAILGROUP", "DATASOURCE",  "DATAFIELD",  "ITEMNAME",
     "LINKFIELD", "LINKMODE",    "LINESPACING", "BREAK1FIELD", "BREAK1TITLE"};
 
 }  // namespace

@@ -27,8 +27,8 @@ void RegisterColumn(ColumnTables& tables, int column, const Recordset& row,
 // from the column, and moves the pen to its LEFT and TOP.
 void ApplyColumnItemStyle(OutputDevice& device, const ColumnTable& table, int column);
 
-// A layout item's font on the device. A row without a font name or size (a half-made item) prints in
-// the default face and size rather than in no font at all.
+// A layout item's font on the device. A row without a font name or size (a half-made item) prints
+// in the default face and size rather than in no font at all.
 inline constexpr const char* kLayoutDefaultFont = "Arial";
 inline constexpr double kLayoutDefaultFontSize = 10;
 void SetLayoutFont(OutputDevice& device, const std::string& name, double size, bool bold,

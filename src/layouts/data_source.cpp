@@ -21,9 +21,8 @@ const std::string kNothing(kNothingToPrint);
 
 // The crew job titles of system values 6 to 13.
 const std::map<std::string, std::string> kCrewTitles = {
-    {"6", "Producer"},           {"7", "Director"},           {"8", "1st A.D."},
-    {"9", "Production Manager"}, {"10", "Camera"},             {"11", "2nd A.D."},
-    {"12", "Script Supervisor"}, {"13", "Script Assistant"}};
+    {"6", "Producer"}, {"7", "Director"},  {"8", "1st A.D."},           {"9", "Production Manager"},
+    {"10", "Camera"},  {"11", "2nd A.D."}, {"12", "Script Supervisor"}, {"13", "Script Assistant"}};
 
 constexpr const char* kProjectTitleKey = "[*PROJECT_TITLE*]";
 constexpr const char* kCompanyKey = "[*PRODUCTION_COMPANY*]";
@@ -45,10 +44,9 @@ std::string SystemValue(Component& c, const std::string& id) {
 using NameTable = std::map<std::string, int>;
 
 const NameTable kCallsheetNames = {
-    {"SETDESC", 1},     {"SCENENOS", 2},    {"CAST", 3},        {"DAYNITE", 4},
-    {"PAGES", 5},       {"LOCATION", 6},    {"CAST2", 101},     {"PARTOF", 102},
-    {"LEAVECALL", 103}, {"MAKEUPCALL", 104}, {"SETCALL", 105},  {"REMARKS", 106},
-    {"EXTRAINFO", 201}};
+    {"SETDESC", 1},   {"SCENENOS", 2},  {"CAST", 3},       {"DAYNITE", 4},     {"PAGES", 5},
+    {"LOCATION", 6},  {"CAST2", 101},   {"PARTOF", 102},   {"LEAVECALL", 103}, {"MAKEUPCALL", 104},
+    {"SETCALL", 105}, {"REMARKS", 106}, {"EXTRAINFO", 201}};
 const NameTable kBudgetNames = {{"ACCOUNT", 1}, {"DESC", 2}, {"PG", 3},
                                 {"QT", 4},      {"TR1", 5},  {"TR2", 6}};
 const NameTable kLayout5Names = {{"VARIABLETEXT1", 1}, {"VARIABLETEXT3", 2}};

@@ -67,11 +67,11 @@ struct ColumnTables {
 
 // One detail group of a layout run: the fields of one detail line.
 struct DetailGroup {
-  double detailGroup = 0;    // the DETAILGROUP number
-  std::string dataSource;    // DATASOURCE of the row that opened the group
-  int columnCount = 0;       // columns assigned so far
-  std::string breakField;    // BREAK1FIELD, trimmed
-  std::string breakTitle;    // BREAK1TITLE, trimmed
+  double detailGroup = 0;  // the DETAILGROUP number
+  std::string dataSource;  // DATASOURCE of the row that opened the group
+  int columnCount = 0;     // columns assigned so far
+  std::string breakField;  // BREAK1FIELD, trimmed
+  std::string breakTitle;  // BREAK1TITLE, trimmed
 };
 // Groups 1 to n are elements 0 to n-1.
 using DetailGroupTable = std::vector<DetailGroup>;

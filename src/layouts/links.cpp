@@ -19,10 +19,18 @@ bool LayoutProgress::YieldAndCheckCancel() {
 struct LayoutCrew::Impl {};
 LayoutCrew::LayoutCrew(Component&) : impl_(std::make_unique<Impl>()) {}
 LayoutCrew::~LayoutCrew() = default;
-std::string LayoutCrew::CrewMemberName(std::string_view) { return ""; }
-std::string LayoutCrew::ForwardName(const Recordset&) { return ""; }
-std::string LayoutCrew::AddressText(std::int32_t) { return ""; }
-std::string LayoutCrew::PhoneList(std::int32_t) { return ""; }
+std::string LayoutCrew::CrewMemberName(std::string_view) {
+  return "";
+}
+std::string LayoutCrew::ForwardName(const Recordset&) {
+  return "";
+}
+std::string LayoutCrew::AddressText(std::int32_t) {
+  return "";
+}
+std::string LayoutCrew::PhoneList(std::int32_t) {
+  return "";
+}
 
 std::string ShootDayVariable(Component&, const std::string&, float) {
   return std::string(kNothingToPrint);

@@ -15,7 +15,13 @@ namespace vantprint {
 
 namespace {
 
-enum ItemType : std::int16_t { kText = 1, kRectangle = 2, kDataField = 3, kLineFirst = 4, kLineLast = 6 };
+enum ItemType : std::int16_t {
+  kText = 1,
+  kRectangle = 2,
+  kDataField = 3,
+  kLineFirst = 4,
+  kLineLast = 6
+};
 
 // Layout arguments 1 to 4 taken from the launch record, which is then cleared.
 LayoutArguments TakeLayoutArguments(Component& c) {

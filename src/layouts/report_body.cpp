@@ -135,8 +135,8 @@ class Body {
     device_.SetFontBold(true);
     device_.SetFontUnderline(true);
     double left = NumberOf(Slot(column_slot::kLeft, column));
-    PrintInBlock(*c_.ui, device_, group_.breakTitle + value, left, y, 0,
-                 device_.PageWidth() - left, 0, 0, 0, kBlockLeft, 0);
+    PrintInBlock(*c_.ui, device_, group_.breakTitle + value, left, y, 0, device_.PageWidth() - left,
+                 0, 0, 0, kBlockLeft, 0);
     rowOffset += 2 * step;
     previousBreak_ = value;
   }
@@ -179,8 +179,8 @@ class Body {
       double lineBottom = y + lineOffset;
       for (const std::string& text : texts) {
         ApplyColumnItemStyle(device_, tables_.a, column);
-        double last = PrintInBlock(*c_.ui, device_, text, x, y + lineOffset, 0, width, 0, 0, 0,
-                                   alignment, 0);
+        double last =
+            PrintInBlock(*c_.ui, device_, text, x, y + lineOffset, 0, width, 0, 0, 0, alignment, 0);
         lineBottom = std::max(lineBottom, last);
         x += device_.TextWidth(text);
       }

@@ -28,8 +28,12 @@ double NumberOf(const Value& v) {
   return 0;
 }
 
-std::int16_t Int16Of(const Value& v) { return Held<std::int16_t>(NumberOf(v)); }
-std::int32_t Int32Of(const Value& v) { return Held<std::int32_t>(NumberOf(v)); }
+std::int16_t Int16Of(const Value& v) {
+  return Held<std::int16_t>(NumberOf(v));
+}
+std::int32_t Int32Of(const Value& v) {
+  return Held<std::int32_t>(NumberOf(v));
+}
 
 bool FlagOf(const Value& v) {
   if (v.Kind() == ValueKind::Text) {
@@ -53,7 +57,9 @@ std::int16_t RowInt16(const Recordset& row, std::string_view field) {
 std::int32_t RowInt32(const Recordset& row, std::string_view field) {
   return Int32Of(RowValue(row, field));
 }
-bool RowFlag(const Recordset& row, std::string_view field) { return FlagOf(RowValue(row, field)); }
+bool RowFlag(const Recordset& row, std::string_view field) {
+  return FlagOf(RowValue(row, field));
+}
 
 std::string TrimBlanks(std::string_view text) {
   size_t b = text.find_first_not_of(" \t");

@@ -7,8 +7,8 @@ namespace vantprint {
 
 std::string ReplaceVariable(Ui& ui, const std::string& name, const VariableTable& variables) {
   std::string key = Upper(TrimBlanks(name));
-  if (key.size() >= 2 && ((key.front() == '"' && key.back() == '"') ||
-                          (key.front() == '\'' && key.back() == '\'')))
+  if (key.size() >= 2 &&
+      ((key.front() == '"' && key.back() == '"') || (key.front() == '\'' && key.back() == '\'')))
     return key.substr(1, key.size() - 2);
   for (const LayoutVariable& v : variables)
     if (Upper(v.name) == key) return v.value;
