@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
 
   AddSqlCommand(app, tool, code);
   AddInfoCommand(app, tool, code);
+  AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
 
   try {

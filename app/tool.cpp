@@ -49,21 +49,19 @@ std::string Tool::UserPathSetting() const {
   return WithTrailingSlash(base + "/vantprint");
 }
 
-Component& Tool::component() {
-  if (component_) return *component_;
+cVantrelReports& Tool::reports() {
+  if (reports_) return *reports_;
   ui.SetAnswer(options.answer == "yes");
   clock_ = MakeClock(options.now);
-  settings_ = std::make_unique<SettingsStore>(SettingsStore::DefaultPath());
-  auto c = std::make_unique<Component>();
-  c->ui = &ui;
-  c->host = this;
-  c->clock = clock_.get();
-  c->settings = settings_.get();
-  c->prjDatabase = Database::Open(ProjectPath(), OpenMode::ReadOnly);
-  c->UserPath = GetUserPath();
-  c->tmpPath = WithTrailingSlash(std::filesystem::temp_directory_path().string());
-  component_ = std::move(c);
-  return *component_;
+  auto reports = std::make_unique<cVantrelReports>(ui, *clock_);
+  const std::string project = ProjectPath();
+  std::string projectFolder =
+      WithTrailingSlash(std::filesystem::absolute(project).parent_path().string());
+  std::string tmpPath = WithTrailingSlash(std::filesystem::temp_directory_path().string());
+  reports->SetPointersFromFile(*this, project, projectFolder, projectFolder, tmpPath, "SQLite",
+                               kCurrentUserRoot);
+  reports_ = std::move(reports);
+  return *reports_;
 }
 
 }  // namespace vantprint::tool

@@ -1,5 +1,6 @@
-// What every command of the tool shares: the global options, the console Ui, the settings store,
-// the clock, and the project opened on first use.
+// What every command of the tool shares: the global options, the console Ui, the clock, and the
+// component over the project, opened on first use. The tool plays the host: it hands the project
+// to cVantrelReports with SetPointers and answers the user path.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -8,11 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "console_ui.h"
 #include "data/data.h"
 #include "entry/component.h"
+#include "entry/console_ui.h"
 #include "vantprint/clock.h"
 #include "vantprint/host.h"
+#include "vantprint/vantprint.h"
 
 namespace vantprint::tool {
 
@@ -39,7 +41,8 @@ class Tool : public Host {
   std::string UserPathSetting() const;
 
   // The component over the opened project (opened read-only on first use).
-  Component& component();
+  cVantrelReports& reports();
+  Component& component() { return reports().component(); }
 
   // Host
   std::string GetUserPath() override { return UserPathSetting(); }
@@ -47,14 +50,14 @@ class Tool : public Host {
 
  private:
   std::unique_ptr<Clock> clock_;
-  std::unique_ptr<SettingsStore> settings_;
-  std::unique_ptr<Component> component_;
+  std::unique_ptr<cVantrelReports> reports_;
 };
 
 // Each command adds itself to the parser; its callback runs with the tool and sets the exit code.
 using ExitCode = int;
 void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddLaunchCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

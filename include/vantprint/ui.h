@@ -1,5 +1,6 @@
-// The user-facing side of the component: message boxes, questions, the pointer and the message
-// loop. The command-line tool answers on the console, tests answer from a script.
+// The user-facing side of the component: message boxes, questions, the device's print set-up,
+// modal windows, the progress window, the pointer and the message loop. The command-line tool
+// answers on the console, tests answer from a script.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,33 @@ struct PrintSetupRequest {
   std::int32_t marginRight = 0;
   int paperSize = 1;
   int orientation = 0;
+};
+
+// A window the component shows modally: loaded, activated, and shown until it unloads itself or
+// its owner unloads it.
+class ModalWindow {
+ public:
+  virtual ~ModalWindow() = default;
+  virtual void Load() = 0;
+  virtual void Activate() = 0;
+  virtual bool IsLoaded() const = 0;
+  virtual void Unload() = 0;
+};
+
+// What the progress window shows, for the Ui to draw; the Ui may also press its cancel button.
+class ProgressView {
+ public:
+  virtual ~ProgressView() = default;
+  // The window's own caption (empty: the Ui's choice).
+  virtual std::string Title() const = 0;
+  // The caption line under "Please Wait...".
+  virtual std::string CaptionLine() const = 0;
+  // The bar's value: normally 0 to 100.
+  virtual int ProgressValue() const = 0;
+  virtual bool ProgressBarVisible() const = 0;
+  virtual bool CancelButtonVisible() const = 0;
+  // The user pressed "&Cancel".
+  virtual void PressCancel() = 0;
 };
 
 class Ui {
@@ -47,6 +75,18 @@ class Ui {
   // The print set-up of an output device: shows the request, lets the user change it, and returns
   // false when the user cancels. The default accepts the set-up as it is.
   virtual bool PrintSetup(PrintSetupRequest&) { return true; }
+
+  // Shows a window modally and returns when it has unloaded. A window still loaded once the user
+  // has nothing more to do with it (the console and the script have no user) is unloaded here.
+  virtual void ShowModal(ModalWindow& window) {
+    window.Load();
+    if (window.IsLoaded()) window.Activate();
+    if (window.IsLoaded()) window.Unload();
+  }
+
+  // The progress window came up or what it shows changed; and it went away.
+  virtual void ProgressChanged(ProgressView&) {}
+  virtual void ProgressClosed(ProgressView&) {}
 
   // Lets pending user events through while a job works.
   virtual void Yield() {}

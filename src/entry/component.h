@@ -10,6 +10,8 @@
 
 #include "data/database.h"
 #include "data/settings_store.h"
+#include "entry/job_registry.h"
+#include "entry/launch_record.h"
 #include "vantprint/clock.h"
 #include "vantprint/host.h"
 #include "vantprint/ui.h"
@@ -17,9 +19,7 @@
 namespace vantprint {
 
 class OutputDevice;
-
-// The 26 strings through which a job or a modal window gets its inputs and gives its outcome.
-using LaunchRecord = std::array<std::string, 26>;
+class WaitBox;
 
 struct PrintMargins {
   std::int32_t top = 0;
@@ -29,6 +29,15 @@ struct PrintMargins {
 };
 
 struct Component {
+  Component();
+  ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // The progress window, created on first use (it is not loaded by this; see ShowProgressWindow
+  // in progress/wait_box.h).
+  WaitBox& ProgressWindow();
+
   Ui* ui = nullptr;
   Host* host = nullptr;
   const Clock* clock = nullptr;
@@ -50,6 +59,10 @@ struct Component {
 
   LaunchRecord launchRecord;
   OutputDevice* outputDevice = nullptr;
+
+  // The jobs of the launch codes and the services of the report families.
+  JobRegistry jobs;
+  std::unique_ptr<WaitBox> waitBox;
 
   // The query text report routines build; used when a query helper is called without text.
   std::string SqlText;

@@ -94,36 +94,6 @@ int WeekdayOf(DateSerial d) {
   return static_cast<int>(((days + 6) % 7 + 7) % 7);
 }
 
-double RoundHalfEven(double v) {
-  double r = std::round(v);
-  if (std::fabs(v - std::trunc(v)) == 0.5) r = 2 * std::round(v / 2);
-  return r;
-}
-
-double LeadingNumber(std::string_view text) {
-  std::string digits;
-  bool point = false, any = false;
-  for (char ch : text) {
-    if (ch == ' ' || ch == '\t') continue;
-    if ((ch == '-' || ch == '+') && digits.empty()) {
-      digits += ch;
-    } else if (ch >= '0' && ch <= '9') {
-      digits += ch;
-      any = true;
-    } else if (ch == '.' && !point) {
-      digits += ch;
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!any) return 0;
-  if (digits[0] == '+') digits.erase(0, 1);
-  double v = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), v);
-  return v;
-}
-
 DateSerial ParseStoredDate(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return DateSerial{0};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/value.h"
+#include "entry/number_text.h"
 #include "vantprint/clock.h"
 
 namespace vantprint {
@@ -31,12 +32,6 @@ CivilDate CivilOf(DateSerial d);
 TimeOfDay TimeOf(DateSerial d);
 // 0 Sunday to 6 Saturday.
 int WeekdayOf(DateSerial d);
-
-// The leading number of a text: blanks ignored, an optional sign, digits and one decimal point;
-// empty or non-numeric text gives 0.
-double LeadingNumber(std::string_view text);
-// Rounds to the nearest integer, halves to even.
-double RoundHalfEven(double v);
 
 // The date of a StoredDate text: year from characters 1-4, month from 6-7, day from the last two.
 // Blank text, a part that is not a 16-bit number, or a year before 100 or after 9999 give serial 0

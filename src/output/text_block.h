@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry/nothing_to_print.h"
 #include "output/output_device.h"
 #include "vantprint/ui.h"
 
@@ -12,10 +13,7 @@ namespace vantprint {
 
 struct Component;
 
-// Inside block text, this character forces a line break. The same one-character text is what value
-// resolvers return for "nothing to print" (kNothingToPrint), as distinct from an empty value. It is
-// the character U+00FF, held as UTF-8 like every text of the project.
-inline constexpr std::string_view kNothingToPrint = "\xC3\xBF";
+// Inside block text, the nothing-to-print character (U+00FF) forces a line break.
 inline constexpr std::string_view kBlockBreakMark = kNothingToPrint;
 
 inline constexpr const char* kBlockWidthMissing =

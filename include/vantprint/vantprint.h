@@ -1,0 +1,85 @@
+// The report component: the class a host application creates to print its project's paperwork.
+//
+// The host creates one cVantrelReports, hands it the open project with SetPointers (again for
+// another project), and then asks for the report selection dialog, the saved-report browser, a
+// shoot-day variable or the script pagination hand-off as often as it likes. Every member runs on
+// the host's user-interface thread; one caller at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantprint/clock.h"
+#include "vantprint/host.h"
+#include "vantprint/ui.h"
+
+namespace vantprint {
+
+class Database;
+class Recordset;
+struct Component;
+
+class cVantrelReports {
+ public:
+  // The Ui and the clock must outlive the component. settingsPath is the file of the settings
+  // store (margins, report folder); "" means the user's own ($XDG_CONFIG_HOME/vantprint/). The
+  // store is opened by the first SetPointers.
+  explicit cVantrelReports(Ui& ui, std::string settingsPath = "");
+  cVantrelReports(Ui& ui, const Clock& clock, std::string settingsPath = "");
+  ~cVantrelReports();
+  cVantrelReports(const cVantrelReports&) = delete;
+  cVantrelReports& operator=(const cVantrelReports&) = delete;
+
+  // Plain properties for the host: set from the parameter array of ShowPrintingDialog and never
+  // read back by the component.
+  std::int16_t displayMode = 0;
+  std::int32_t categoryListIndex = 0;
+  std::int32_t currentStripSEQ = 0;
+  std::int32_t currentStripID = 0;
+
+  // Runs launch code 10 behind the progress window (nothing is printed; launch record 1 reads "Y"
+  // afterwards). Returns nothing.
+  void DoPaginateScript();
+
+  // The value of a shoot-day variable for the day whose separator strip has this SEQ_NUM; the
+  // nothing-to-print marker (U+00FF) when there is none.
+  std::string GetCallsheetVariable(const std::string& itemName, float stripSEQ);
+
+  // Takes the host's references: its main window (the Host), the open project, its six table
+  // recordsets (CR, SCN, SCD, DATA, SCR, BD opened as tables), three folders, the database type and
+  // the settings root. Asks the host for the user path, reads the print margins from the settings
+  // store (0 for a missing or non-number value) and loads the project's date formats. A second
+  // call replaces everything. Database errors propagate as exceptions.
+  void SetPointers(Host& appMainWindow, std::shared_ptr<Database> prjDatabase, Recordset tbCR,
+                   Recordset tbSCN, Recordset tbSCD, Recordset tbDATA, Recordset tbSCRIPT,
+                   Recordset tbBKDN, const std::string& apPath, const std::string& wkPath,
+                   const std::string& tmpPath, const std::string& prjDbType,
+                   std::int32_t userRegArea);
+
+  // SetPointers for a project file: opens it read-only and its six tables. Throws an error naming
+  // the file or the table that cannot be opened.
+  void SetPointersFromFile(Host& appMainWindow, const std::string& projectPath,
+                           const std::string& apPath, const std::string& wkPath,
+                           const std::string& tmpPath, const std::string& prjDbType,
+                           std::int32_t userRegArea);
+
+  // Takes the host's parameters (element 2 the display mode, 3 "SEQ:ID" of the current strip, 4
+  // the category list index; elements 1 to 25 go to the launch record, element 3 in its cut form)
+  // and shows the report selection dialog modally. Throws std::out_of_range ("Subscript out of
+  // range") when the array lacks element 2, 3 or 4; nothing is shown then.
+  void ShowPrintingDialog(std::vector<std::string>& passDataArray);
+
+  // Lets the user browse the saved reports; returns when the browser closes.
+  void ShowSavedReportViewer();
+
+  // The component-wide state, for the library's own code and for tests.
+  Component& component();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vantprint

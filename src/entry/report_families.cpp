@@ -1,0 +1,9 @@
+// The report families and what each adds to the job registry. A family that is built adds one
+// line here calling its own registration function (declared in its folder's public header).
+#include "entry/job_registry.h"
+
+namespace vantprint {
+
+void RegisterReportFamilies(JobRegistry& /*registry*/) {}
+
+}  // namespace vantprint

@@ -1,0 +1,20 @@
+#include "entry/report_viewer.h"
+
+#include "data/settings_store.h"
+#include "entry/component.h"
+
+namespace vantprint {
+
+std::unique_ptr<ReportViewer> CreateReportViewer(Component& c) {
+  if (!c.jobs.reportViewer) return nullptr;
+  std::string directory =
+      c.settings ? c.settings->ReadString(c.userRegArea, kComponentSettingsKey, kReportDirValue)
+                 : "";
+  std::unique_ptr<ReportViewer> viewer = c.jobs.reportViewer(c);
+  if (!viewer) return nullptr;
+  viewer->SetReportDirectory(directory);
+  viewer->ConnectOutputDevice(c.outputDevice);
+  return viewer;
+}
+
+}  // namespace vantprint

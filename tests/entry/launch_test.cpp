@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "data/database.h"
+#include "entry/component.h"
+#include "entry/job_registry.h"
+#include "entry/launch_record.h"
+#include "support/component_fixture.h"
+#include "support/scripted_ui.h"
+
+namespace vantprint {
+namespace {
+
+struct LaunchTest : ::testing::Test {
+  LaunchTest() {
+    c.ui = &ui;
+    RegisterReportFamilies(c.jobs);
+  }
+  testing::ScriptedUi ui;
+  Component c;
+};
+
+TEST_F(LaunchTest, CodeTenSucceedsAndCodesWithoutAJobFail) {
+  EXPECT_TRUE(RunLaunchProcedure(c, 10, "", "", "", ""));
+  for (std::int16_t code : {0, 11, 12, 99, -1, 32767}) {
+    EXPECT_FALSE(RunLaunchProcedure(c, code, "", "", "", "")) << code;
+  }
+}
+
+TEST_F(LaunchTest, TheProtocolClearsTheRecordAndLeavesTheOutcome) {
+  for (std::string& entry : c.launchRecord) entry = "old";
+  EXPECT_TRUE(LaunchJob(c, 10, {"a", "b", "c", "d"}));
+  EXPECT_EQ(c.launchRecord[1], "Y");
+  for (size_t i = 2; i < c.launchRecord.size(); ++i) EXPECT_EQ(c.launchRecord[i], "") << i;
+
+  EXPECT_FALSE(LaunchJob(c, 12));
+  EXPECT_EQ(c.launchRecord[1], "N");
+  EXPECT_EQ(ui.modalShows, 2);
+  EXPECT_EQ(ui.progressClosings, 2);
+}
+
+TEST_F(LaunchTest, ARegisteredJobGetsItsArgumentsAndGivesItsResult) {
+  LaunchArguments seen;
+  bool result = false;
+  c.jobs.Register(launch_code::kCalendar, [&](Component& component, const LaunchArguments& args) {
+    EXPECT_EQ(&component, &c);
+    seen = args;
+    return result;
+  });
+  EXPECT_FALSE(LaunchJob(c, launch_code::kCalendar, {"40000", "40010"}));
+  EXPECT_EQ(seen, (LaunchArguments{"40000", "40010", "", ""}));
+  result = true;
+  EXPECT_TRUE(LaunchJob(c, launch_code::kCalendar));
+  EXPECT_EQ(c.launchRecord[1], "Y");
+}
+
+TEST_F(LaunchTest, ACodeHasOneJob) {
+  c.jobs.Register(42, [](Component&, const LaunchArguments&) { return true; });
+  EXPECT_THROW(c.jobs.Register(42, [](Component&, const LaunchArguments&) { return true; }),
+               std::logic_error);
+  EXPECT_THROW(c.jobs.Register(10, [](Component&, const LaunchArguments&) { return false; }),
+               std::logic_error);
+}
+
+}  // namespace
+}  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+TEST(LaunchedJob, ReadsInsideOneTransaction) {
+  testing::ComponentFixture f;
+  Component& c = f.component();
+  bool insideTransaction = false;
+  c.jobs.Register(42, [&](Component& c, const LaunchArguments&) {
+    insideTransaction = sqlite3_get_autocommit(c.prjDatabase->Handle()) == 0;
+    return true;
+  });
+  EXPECT_TRUE(LaunchJob(c, 42));
+  EXPECT_TRUE(insideTransaction);
+  EXPECT_NE(sqlite3_get_autocommit(c.prjDatabase->Handle()), 0);  // and it ends with the job
+}
+
+}  // namespace
+}  // namespace vantprint
