@@ -67,25 +67,26 @@ class Body {
     resultSets_.clear();
     resultSets_.emplace_back();
     resultSets_[kGroup].resize(kOwnLevel + 1);
-    Recordset& rows = resultSets_[kGroup][kOwnLevel];
-    rows = ROsqlString(c_, query);
-    if (!rows.IsEOF()) {
-      rows.MoveLast();
-      rows.MoveFirst();
+    resultSets_[kGroup][kOwnLevel] = ROsqlString(c_, query);
+    // Linked levels are added behind it, so the group's rows are always reached afresh.
+    auto rows = [this]() -> Recordset& { return resultSets_[kGroup][kOwnLevel]; };
+    if (!rows().IsEOF()) {
+      rows().MoveLast();
+      rows().MoveFirst();
     }
-    long count = std::max(rows.RecordCount(), 1L);
-    if (!group_.breakField.empty() && !rows.IsEOF())
-      previousBreak_ = FieldText(rows, group_.breakField) + "X";
+    long count = std::max(rows().RecordCount(), 1L);
+    if (!group_.breakField.empty() && !rows().IsEOF())
+      previousBreak_ = FieldText(rows(), group_.breakField) + "X";
 
     double rowTop = 0;
     double rowOffset = 0;
-    while (!rows.IsEOF()) {
+    while (!rows().IsEOF()) {
       CloseLinkedLevels();
       double lowest = -std::numeric_limits<double>::infinity();
       double step = spacing_.lineSpacing;
       for (int column = 1; column <= group_.columnCount; ++column) {
         if (progress_.YieldAndCheckCancel()) return Cancel();
-        progress_.SetFraction(static_cast<double>(rows.AbsolutePosition()) / count);
+        progress_.SetFraction(static_cast<double>(rows().AbsolutePosition()) / count);
         if (column > tables_.a.UpperColumn()) continue;
         rowTop = NumberOf(Slot(column_slot::kTop, column));
         if (!TrimBlanks(Slot(column_slot::kLinkField, column).Text()).empty()) continue;
@@ -95,9 +96,9 @@ class Body {
       }
       if (lowest + step > rowTop + rowOffset) rowOffset = lowest - rowTop + step;
       rowOffset += spacing_.detailSpacing;
-      rows.MoveNext();
+      rows().MoveNext();
 
-      if (rowTop + rowOffset > kBodyPageBreakY && !rows.IsEOF()) {
+      if (rowTop + rowOffset > kBodyPageBreakY && !rows().IsEOF()) {
         device_.NewPage();
         if (PrintLayout(c_, layoutId_, true, false, tables_, variables_, kContinuationPage) ==
             LayoutResult::Cancelled) {
@@ -135,8 +136,10 @@ class Body {
     device_.SetFontBold(true);
     device_.SetFontUnderline(true);
     double left = NumberOf(Slot(column_slot::kLeft, column));
-    PrintInBlock(*c_.ui, device_, group_.breakTitle + value, left, y, 0, device_.PageWidth() - left,
-                 0, 0, 0, kBlockLeft, 0);
+    // The title is kept trimmed, so one blank parts it from the value ("Unit" and "2").
+    std::string title = group_.breakTitle.empty() ? value : group_.breakTitle + " " + value;
+    PrintInBlock(*c_.ui, device_, title, left, y, 0, device_.PageWidth() - left, 0, 0, 0,
+                 kBlockLeft, 0);
     rowOffset += 2 * step;
     previousBreak_ = value;
   }
