@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   AddInfoCommand(app, tool, code);
   AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
+  AddLayoutCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

@@ -59,5 +59,6 @@ void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddLaunchCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddLayoutCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

@@ -8,5 +8,6 @@
 #include "layouts/layout_tables.h"
 #include "layouts/page_style.h"
 #include "layouts/print_layout.h"
+#include "layouts/simple_report.h"
 #include "layouts/sql_parameters.h"
 #include "layouts/variables.h"
