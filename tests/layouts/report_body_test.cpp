@@ -134,3 +134,20 @@ TEST(ReportBody, CancelKillsTheDocumentInTheItemsOrInTheBody) {
 
 }  // namespace
 }  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+// A stored query comes from a file the user may have been given: one that writes is refused and
+// the project stays as it was.
+TEST(ReportBody, AStoredQueryThatWritesIsRefused) {
+  LayoutRun run("INSERT INTO PEOPLE (PERSONID, LASTNAME) VALUES (1, 'Cole');");
+  run.Forms({Item().Type(3).Name("A").DataSource("0SQL:1").DataField("LASTNAME").Group(1)},
+            testing::InsertQuery(1, "DELETE FROM PEOPLE"));
+  EXPECT_ANY_THROW(run.Print(100));
+  Recordset rs = run.project.db->OpenRecordset("SELECT COUNT(*) AS N FROM PEOPLE");
+  EXPECT_EQ(rs.Field("N").Number(), 1);
+}
+
+}  // namespace
+}  // namespace vantprint
