@@ -168,6 +168,23 @@ TEST(PrintLayout, TheCallsheetLayoutHasNoBodyAnyMore) {
   EXPECT_EQ(run.tables.c.UpperColumn(), 1);
 }
 
+// A field without a data source joins the detail group opened last; "X" and group 0 open none.
+TEST(PrintLayout, FieldsWithoutADataSourceInheritTheGroupOpenedLast) {
+  LayoutRun run("INSERT INTO PEOPLE (PERSONID, LASTNAME) VALUES (1, 'Cole');");
+  run.Forms({Item().Id(6).Type(3).Name("NAME").DataSource("0SQL:3").DataField("LASTNAME").Group(1),
+             Item().Id(6).Type(3).Name("VARIABLETEXT5").Group(2).Left(5000),
+             Item().Id(6).Type(3).Name("VARIABLETEXT6").DataSource("X").Group(3).Left(7000),
+             Item().Id(6).Type(3).DataSource("0SYS:3").Group(0)},
+            testing::InsertQuery(3, "SELECT * FROM PEOPLE"));
+  run.Print(6);
+  EXPECT_TRUE(run.Messages().empty());  // one detail group only
+  EXPECT_EQ(run.tables.a.UpperColumn(), 3);
+  EXPECT_EQ(run.tables.a.At(column_slot::kDataSource, 2), Value("0SQL:3"));
+  EXPECT_EQ(run.tables.a.At(column_slot::kLeft, 2), Value(5000));
+  EXPECT_EQ(run.tables.a.At(column_slot::kDataSource, 3), Value("X"));
+  EXPECT_NE(run.doc().PageAt(1).FindText("Cole"), nullptr);
+}
+
 TEST(ColumnTables, NumbersChooseTheTableAndBlankSourcesInherit) {
   LayoutRun run;
   run.Forms({Item().Type(3).Name("F").DataSource("").Top(500).Page2Adjust(-100)});
