@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
   AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
   AddLayoutCommand(app, tool, code);
+  AddReportsCommand(app, tool, code);
+  AddPrintCommand(app, tool, code);
+  AddSavedCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

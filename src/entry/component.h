@@ -19,6 +19,9 @@
 namespace vantprint {
 
 class OutputDevice;
+namespace dialog {
+class PrintingDialog;
+}
 class WaitBox;
 
 struct PrintMargins {
@@ -59,6 +62,8 @@ struct Component {
 
   LaunchRecord launchRecord;
   OutputDevice* outputDevice = nullptr;
+  // The report selection dialog, created on first use and kept while the component lives.
+  std::shared_ptr<dialog::PrintingDialog> printingDialog;
 
   // The jobs of the launch codes and the services of the report families.
   JobRegistry jobs;

@@ -11,6 +11,9 @@ namespace vantprint {
 struct Component;
 class OutputDevice;
 
+// The value of the document-creation switch that keeps a copy of the document.
+inline constexpr int kCreateDocument = 4;
+
 // The settings value that names the folder of saved reports.
 inline constexpr const char* kReportDirValue = "ReportDir";
 
@@ -23,6 +26,12 @@ class ReportViewer {
   virtual void ConnectOutputDevice(OutputDevice*& device) = 0;
   // Lets the user browse the saved reports; returns when the browser is closed.
   virtual void BrowseSavedReports() = 0;
+  // The name of the report the run produces (names the kept copy of the document).
+  virtual void SetDocumentName(const std::string& /*name*/) {}
+  // The document-creation switch: kCreateDocument keeps a copy of the document.
+  virtual void DocumentSwitch(int /*value*/) {}
+  // Shows the finished document of a run that succeeded.
+  virtual void ShowResult() {}
 };
 
 // Reads the report directory from the settings store, makes the viewer and hands it the directory

@@ -194,8 +194,9 @@ TEST(ShowSavedReportViewer, BrowsesWithTheReportFolderAndClearsTheDevice) {
     SettingsStore store(f.settingsPath);
     store.WriteString(kCurrentUserRoot, kComponentSettingsKey, "ReportDir", "/reports");
   }
+  f.component().jobs.reportViewer = nullptr;
   f.reports->ShowSavedReportViewer();
-  ASSERT_EQ(f.ui.messages.size(), 1u);  // no viewer yet
+  ASSERT_EQ(f.ui.messages.size(), 1u);  // no viewer
   EXPECT_EQ(f.ui.messages[0].text, "The saved-report viewer is not available.");
 
   std::string log;

@@ -9,6 +9,7 @@
 namespace vantprint {
 
 struct Component;
+class JobRegistry;
 
 inline constexpr std::int32_t kUngroupedDutyListLayout = 24;
 inline constexpr std::int32_t kGroupedDutyListLayout = 25;
@@ -32,6 +33,9 @@ struct DutyListChoice {
 // confirmed by the caller). False when nothing was printed: an ungrouped list with a name chosen
 // (with its message), or a cancelled run (the document is discarded).
 bool PrintDutyList(Component& c, const DutyListChoice& choice);
+
+// Registers launch code 17: the duty list of the print dialog's "Duty Lists" panel.
+void RegisterDutyLists(JobRegistry& registry);
 
 // The condition on ATTRIBUTES that selects the elements of the day (all days when currDaySEQ is
 // -1), leaving out cast, extras and bits/doubles unless includeCast.

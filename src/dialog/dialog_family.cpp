@@ -1,0 +1,32 @@
+// What the print dialog adds to the job registry: the dialog itself (shown modally by
+// ShowPrintingDialog) and the report viewer whose page recorder the runs draw on.
+#include "dialog/dialog.h"
+#include "entry/dialog_companion.h"
+#include "entry/recording_viewer.h"
+
+namespace vantprint::dialog {
+
+DialogCompanions DefaultDialogCompanions() {
+  DialogCompanions companions;
+  companions.dialogCompanion = [](Component& c, LaunchRecord& record) {
+    std::unique_ptr<DialogCompanion> companion = CreateDialogCompanion(c);
+    if (companion) companion->FillLaunchRecord(record);
+  };
+  return companions;
+}
+
+void ShowPrintDialog(Component& c) {
+  if (!c.printingDialog) {
+    c.printingDialog = std::make_shared<PrintingDialog>(c, DefaultDialogCompanions());
+  }
+  if (c.ui) c.ui->ShowModal(*c.printingDialog);
+}
+
+void RegisterPrintDialog(JobRegistry& registry) {
+  registry.printDialog = ShowPrintDialog;
+  registry.reportViewer = [](Component& c) -> std::unique_ptr<ReportViewer> {
+    return std::make_unique<RecordingViewer>(c, ViewerOptions{});
+  };
+}
+
+}  // namespace vantprint::dialog
