@@ -4,6 +4,7 @@
 #include "entry/job_registry.h"
 #include "layouts/layouts.h"
 #include "reports/lists/lists.h"
+#include "schedule/schedule.h"
 
 namespace vantprint {
 
@@ -11,6 +12,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   dialog::RegisterPrintDialog(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterScheduleServices(registry);
 }
 
 }  // namespace vantprint
