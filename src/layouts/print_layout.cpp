@@ -202,7 +202,7 @@ LayoutResult PrintLayout(Component& c, std::int32_t layoutId, bool includeData, 
     }
   }
   if (topLevel) {
-    if (result == LayoutResult::Done) device.SetTextColor(kBlack);
+    device.SetTextColor(kBlack);
     c.ui->SetPointer(Pointer::Default);
   }
   return result;
