@@ -87,7 +87,7 @@ TEST_F(DemoDutyList, OneDayWithCastKeepsToTheStripsOfThatDay) {
   EXPECT_FALSE(Has(text, "List for All Days"));
   EXPECT_TRUE(Has(text, "NORA VALE")) << text;
   EXPECT_TRUE(Has(text, "Hollis - sheriff's uniform")) << text;
-  EXPECT_FALSE(Has(text, "Flare gun")) << text;  // used on another day
+  EXPECT_FALSE(Has(text, "Flare gun")) << text;   // used on another day
   EXPECT_FALSE(Has(text, "2027 - SC ")) << text;  // the day is known: the scene alone
   EXPECT_TRUE(Has(text, "SC ")) << text;
 }
