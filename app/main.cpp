@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
 
   AddSqlCommand(app, tool, code);
   AddInfoCommand(app, tool, code);
+  AddHeadingCommand(app, tool, code);
+  AddStripsCommand(app, tool, code);
+  AddVarCommand(app, tool, code);
   AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
   AddLayoutCommand(app, tool, code);

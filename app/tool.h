@@ -57,6 +57,9 @@ class Tool : public Host {
 using ExitCode = int;
 void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddHeadingCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddVarCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddLaunchCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddLayoutCommand(CLI::App& app, Tool& tool, ExitCode& code);

@@ -6,6 +6,7 @@
 #include "entry/job_registry.h"
 #include "entry/nothing_to_print.h"
 #include "progress/wait_box.h"
+#include "schedule/schedule.h"
 
 namespace vantprint {
 
@@ -59,9 +60,9 @@ std::string BudgetVariable(Component&, const std::string&, const std::string&, s
   return std::string(kNothingToPrint);
 }
 
-// The strip board's first-set-call lookup is not in this build yet: the term prints empty.
-std::string FirstSetCall(Component&, std::int32_t, std::int32_t, double, std::int32_t, double) {
-  return "";
+std::string FirstSetCall(Component& c, std::int32_t element, std::int32_t category,
+                         double currentDaySeq, std::int32_t currentDayId, double previousDaySeq) {
+  return FirstSetCallText(c, element, category, currentDaySeq, currentDayId, previousDaySeq);
 }
 
 }  // namespace vantprint

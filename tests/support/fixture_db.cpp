@@ -34,8 +34,10 @@ void BuildDatabaseFile(const std::string& path, const std::string& fixtureSql, b
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
     throw std::runtime_error("cannot create " + path);
-  std::string script =
-      (withSchema ? SourceFile("src/data/schema/project.sql") : "") + "\n" + fixtureSql;
+  // A throw-away file: no syncing to disk, or every statement of the schema waits for one.
+  std::string script = "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;\n" +
+                       std::string(withSchema ? SourceFile("src/data/schema/project.sql") : "") +
+                       "\n" + fixtureSql;
   char* error = nullptr;
   int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
   std::string why = error ? error : "";

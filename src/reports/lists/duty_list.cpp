@@ -6,26 +6,13 @@
 #include "entry/number_text.h"
 #include "layouts/layouts.h"
 #include "output/output_device.h"
+#include "schedule/schedule.h"
 
 namespace vantprint {
 
 namespace {
 
 constexpr double kAllDays = -1;
-
-// The SEQ_NUM of the last separator (of any kind but "4") before the position, or -1.
-double SeparatorBefore(Component& c, double position) {
-  Recordset rs = ROsqlString(
-      c, "SELECT SEQ_NUM FROM SCD WHERE SEPARATOR_STRIP = True AND FLAGS <> " + SqlQuote("4") +
-             " AND SEQ_NUM < " + NumberText(position) + " ORDER BY SEQ_NUM");
-  double seq = -1;
-  if (!rs.IsEOF()) {
-    rs.MoveLast();
-    seq = rs.Field("SEQ_NUM").Number();
-  }
-  CloseRecordset(rs);
-  return seq;
-}
 
 struct DayBounds {
   double currDaySEQ = kAllDays;
@@ -40,7 +27,7 @@ DayBounds ReadDay(Component& c, const std::string& dayKey) {
   if (seq == 0) return day;
   day.currDaySEQ = seq;
   day.currDayID = cut == std::string::npos ? 0 : LeadingNumber(dayKey.substr(cut + 1));
-  day.prevDaySEQ = SeparatorBefore(c, seq);
+  day.prevDaySEQ = PreviousDayBreak(c, seq);
   return day;
 }
 

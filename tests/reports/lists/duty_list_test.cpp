@@ -72,6 +72,7 @@ TEST_F(DemoDutyList, AllDaysWithoutCastListsTheOtherElementsAndWhoHasThem) {
   EXPECT_TRUE(Has(text, "List for All Days")) << text;
   EXPECT_TRUE(Has(text, "Sheriff's badge")) << text;
   EXPECT_TRUE(Has(text, "Wendell Shaw")) << text;  // the props master, linked to the props
+  EXPECT_TRUE(Has(text, "2027 - SC ")) << text;    // where each is first needed, with its day
   // No cast member, extra or bit/double.
   for (const std::string& name :
        Column("SELECT DESCRIPT FROM ATTRIBUTES WHERE CATEGORY IN (SELECT CATEGORY FROM CATEGORIES "
@@ -86,7 +87,9 @@ TEST_F(DemoDutyList, OneDayWithCastKeepsToTheStripsOfThatDay) {
   EXPECT_FALSE(Has(text, "List for All Days"));
   EXPECT_TRUE(Has(text, "NORA VALE")) << text;
   EXPECT_TRUE(Has(text, "Hollis - sheriff's uniform")) << text;
-  EXPECT_FALSE(Has(text, "Flare gun")) << text;  // used on another day
+  EXPECT_FALSE(Has(text, "Flare gun")) << text;   // used on another day
+  EXPECT_FALSE(Has(text, "2027 - SC ")) << text;  // the day is known: the scene alone
+  EXPECT_TRUE(Has(text, "SC ")) << text;
 }
 
 TEST_F(DemoDutyList, GroupedPrintsOnePageGroupPerPersonAndNoBlankPageAtTheEnd) {

@@ -1,0 +1,138 @@
+#include "schedule/grid_companion.h"
+
+#include "data/query_helpers.h"
+#include "entry/component.h"
+#include "schedule/blank_text.h"
+#include "schedule/page_length.h"
+#include "schedule/scene_heading.h"
+#include "schedule/strip_board.h"
+
+namespace vantprint {
+
+namespace {
+
+using namespace schedule_text;
+
+std::string JoinNonEmpty(const std::vector<std::string>& parts, const std::string& between) {
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += between;
+    joined += part;
+  }
+  return joined;
+}
+
+// "INT." or "EXT." from INT_EXT ("I", "E", "I/E", "E/I"), else from the heading's marker.
+std::string InteriorExterior(const std::string& intExt, const SceneHeading& heading) {
+  const std::string code = Upper(Trim(intExt));
+  if (code == "I") return "INT.";
+  if (code == "E") return "EXT.";
+  if (!code.empty()) return code.back() == '.' ? code : code + ".";
+  if (heading.interior) return "INT.";
+  if (heading.exterior) return "EXT.";
+  return "";
+}
+
+// "DAY" or "NIGHT" from DAY_NITE ("D", "N", or a word), else from the heading's time of day.
+std::string DayOrNight(const std::string& dayNite, const SceneHeading& heading) {
+  const std::string code = Upper(Trim(dayNite));
+  if (code == "D") return "DAY";
+  if (code == "N") return "NIGHT";
+  if (!code.empty()) return code;
+  const std::string parsed = Upper(heading.time);
+  if (heading.day || heading.night || parsed == "DUSK") return parsed;
+  return "";
+}
+
+}  // namespace
+
+GridCompanion::GridCompanion(Component& c) : c_(&c) {}
+
+void GridCompanion::SetPointers(Component& c) {
+  c_ = &c;
+  loaded_ = false;
+  castNumbers_.clear();
+  locationNames_.clear();
+}
+
+std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c) {
+  auto companion = std::make_unique<GridCompanion>(c);
+  ForwardPointers(c, *companion);
+  return companion;
+}
+
+void GridCompanion::LoadBoardFacts() {
+  if (loaded_) return;
+  loaded_ = true;
+  Recordset cast =
+      ROsqlString(*c_,
+                  "SELECT BD.STRIPID, ATTRIBUTES.SEQ_NUM FROM BD, ATTRIBUTES, CATEGORIES WHERE "
+                  "BD.ATTRIBUTE = ATTRIBUTES.ATTRIBUTE AND BD.CATEGORY = CATEGORIES.CATEGORY AND "
+                  "CATEGORIES.DESCRIPT = " +
+                      SqlQuote("Cast") + " ORDER BY BD.STRIPID, ATTRIBUTES.SEQ_NUM");
+  for (; !cast.IsEOF(); cast.MoveNext()) {
+    const Value& number = cast.Field("SEQ_NUM");
+    if (number.IsNull()) continue;
+    auto& numbers = castNumbers_[static_cast<std::int64_t>(cast.Field("STRIPID").Number())];
+    const auto n = static_cast<std::int64_t>(number.Number());
+    if (numbers.empty() || numbers.back() != n) numbers.push_back(n);
+  }
+  CloseRecordset(cast);
+  Recordset places = ROsqlString(*c_, "SELECT LOCATIONID, NAME FROM Locations");
+  for (; !places.IsEOF(); places.MoveNext())
+    locationNames_[static_cast<std::int64_t>(places.Field("LOCATIONID").Number())] =
+        Trim(FieldText(places, "NAME"));
+  CloseRecordset(places);
+}
+
+std::string GridCompanion::FirstSummaryLine(const Recordset& strip) {
+  LoadBoardFacts();
+  const SceneHeading heading = ParseSceneHeading(FieldText(strip, "NAME"));
+  std::string set = heading.location;
+  if (set.empty()) {
+    auto found = locationNames_.find(static_cast<std::int64_t>(strip.Field("LOCATIONID").Number()));
+    if (found != locationNames_.end()) set = found->second;
+  }
+  const std::string marker = InteriorExterior(FieldText(strip, "INT_EXT"), heading);
+  return JoinNonEmpty(
+      {JoinNonEmpty({marker, set}, " "), DayOrNight(FieldText(strip, "DAY_NITE"), heading)}, " - ");
+}
+
+std::string GridCompanion::SecondSummaryLine(const Recordset& strip) {
+  LoadBoardFacts();
+  std::string cast;
+  auto found = castNumbers_.find(static_cast<std::int64_t>(strip.Field("STRIPID").Number()));
+  if (found != castNumbers_.end()) {
+    for (std::int64_t n : found->second) cast += (cast.empty() ? "" : ", ") + std::to_string(n);
+  }
+  return JoinNonEmpty({Trim(FieldText(strip, "DESC")), cast.empty() ? "" : "Cast: " + cast}, " - ");
+}
+
+void GridCompanion::AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before) {
+  Recordset strips = ROsqlString(
+      *c_,
+      "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = False AND (BDPARENT = 0 "
+      "OR BDPARENT = STRIPID) AND SEQ_NUM > " +
+          NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + " ORDER BY SEQ_NUM");
+  for (; !strips.IsEOF(); strips.MoveNext()) {
+    const StripScenes scenes = StripSceneAndLength(*c_, strips, linesPerPage);
+    grid.rows.push_back({FieldText(strips, "STRIPID"), FirstSummaryLine(strips),
+                         SecondSummaryLine(strips), scenes.pages, scenes.scenes});
+  }
+  CloseRecordset(strips);
+}
+
+StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) {
+  StripGrid grid;
+  const std::string key(dayKey);
+  const double daySeq = Value(key.substr(0, key.find('~'))).Number();
+  for (const ShootingDay& day : ShootingDays(*c_)) {
+    if (daySeq != 0 && day.seqNum != daySeq) continue;
+    AddDayStrips(grid, linesPerPage, day.previousBreak, day.seqNum);
+    grid.endPosition = day.seqNum;
+  }
+  return grid;
+}
+
+}  // namespace vantprint

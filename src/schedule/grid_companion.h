@@ -1,0 +1,86 @@
+// The grid companion: fills the dialog's strip grid (Grid1) with the strips of a shooting day, one
+// row per strip in board order, for the schedule reports to read:
+//   column 0  STRIPID
+//   column 1  first summary line: interior or exterior, the set, day or night
+//             ("INT. KITCHEN - NIGHT")
+//   column 2  second summary line: the synopsis and the cast numbers
+//             ("Anna finds the letter - Cast: 1, 3")
+//   column 3  the page length (all parts of a combined strip)
+//   column 4  the scene numbers (all parts of a combined strip)
+// Row 0 is the header row; the strips start at row 1. The print procedures add an empty row after
+// the last, where the readers stop.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/recordset.h"
+#include "entry/companion.h"
+
+namespace vantprint {
+
+struct Component;
+
+inline constexpr int kStripGridColumns = 5;
+
+// The strip grid as a plain table: the rows of the strips (STRIPID, the two summary lines, pages,
+// scenes) and the SEQ_NUM of the day break that ends them.
+struct StripGrid {
+  using Row = std::array<std::string, kStripGridColumns>;
+  static constexpr Row kHeader{"STRIPID", "Line 1", "Line 2", "Pages", "Scenes"};
+  std::vector<Row> rows;
+  double endPosition = 0;
+};
+
+class GridCompanion : public Companion {
+ public:
+  explicit GridCompanion(Component& c);
+  void SetPointers(Component& c) override;
+
+  // The strips of a day key of the day list ("SEQ_NUM~STRIPID" of the day break; "0~0" for all
+  // days). The end position is the SEQ_NUM of the day break that ends them (the last day break
+  // for all days); 0, with no rows, when the key names no day break.
+  StripGrid StripGridOf(int linesPerPage, std::string_view dayKey);
+
+  // Fills the dialog's grid model (Grid1: Clear, Cols, SetCols, Rows, SetRows, SetTextMatrix)
+  // with the header row and the rows of StripGridOf, and returns the end position: the number the
+  // print procedures keep in launch record 1.
+  template <class GridModel>
+  double FillStripGrid(GridModel& grid, int linesPerPage, std::string_view dayKey) {
+    const StripGrid strips = StripGridOf(linesPerPage, dayKey);
+    grid.Clear();
+    if (grid.Cols() < kStripGridColumns) grid.SetCols(kStripGridColumns);
+    grid.SetRows(1 + static_cast<int>(strips.rows.size()));
+    for (int col = 0; col < kStripGridColumns; ++col)
+      grid.SetTextMatrix(0, col, std::string(StripGrid::kHeader[col]));
+    int row = 1;
+    for (const StripGrid::Row& strip : strips.rows) {
+      for (int col = 0; col < kStripGridColumns; ++col) grid.SetTextMatrix(row, col, strip[col]);
+      ++row;
+    }
+    return strips.endPosition;
+  }
+
+  // The summary lines of the current strip of a recordset over SCD.
+  std::string FirstSummaryLine(const Recordset& strip);
+  std::string SecondSummaryLine(const Recordset& strip);
+
+ private:
+  void LoadBoardFacts();
+  void AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before);
+
+  Component* c_;
+  bool loaded_ = false;
+  std::map<std::int64_t, std::vector<std::int64_t>> castNumbers_;  // by STRIPID
+  std::map<std::int64_t, std::string> locationNames_;              // by LOCATIONID
+};
+
+// A new grid companion, given the host's references.
+std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c);
+
+}  // namespace vantprint

@@ -1,0 +1,251 @@
+#include "schedule/strip_board.h"
+
+#include <cmath>
+
+#include "data/query_helpers.h"
+#include "entry/component.h"
+#include "output/date_formats.h"
+#include "schedule/blank_text.h"
+#include "schedule/page_length.h"
+
+namespace vantprint {
+
+namespace {
+
+// Strips that stand on the board by themselves: ordinary strips and heads of combined strips.
+constexpr const char* kStandsAlone = "(BDPARENT = 0 OR BDPARENT = STRIPID)";
+
+// Separators of kind "4" are banners that the day counts and the day ranges leave out.
+std::string NotABanner() {
+  return "(FLAGS Is Null OR FLAGS <> " + SqlQuote("4") + ")";
+}
+
+bool TiedToScript(const Recordset& strip) {
+  return strip.Field("SEQ_START").Number() != -1 && strip.Field("SEQ_END").Number() != -1;
+}
+
+std::string Position(double seqNum) {
+  return NumberText(seqNum);
+}
+
+// "hh:mm:ss" of the time of day held in a date value.
+std::string TimeOfDayText(double dateValue) {
+  double fraction = dateValue - std::floor(dateValue);
+  long long seconds = std::llround(fraction * 86400.0) % 86400;
+  return TimeText(std::chrono::seconds(seconds));
+}
+
+}  // namespace
+
+SeparatorKind SeparatorKindOf(const std::string& flags) {
+  switch (flags.empty() ? ' ' : flags.front()) {
+    case '0':
+      return SeparatorKind::Travel;
+    case '1':
+      return SeparatorKind::Rehearsal;
+    case '2':
+      return SeparatorKind::DayBreak;
+    case '3':
+      return SeparatorKind::Holiday;
+    case '4':
+      return SeparatorKind::Banner;
+    default:
+      return SeparatorKind::Other;
+  }
+}
+
+std::int16_t BoardIsSequenced(Component& c) {
+  Recordset rs =
+      ROsqlString(c, std::string("SELECT COUNT(*) AS SEQUENCED FROM SCD WHERE BOARD_STRIP = "
+                                 "True AND ") +
+                         kStandsAlone + " AND SEQ_NUM <> 0 AND SEQ_NUM Is Not Null");
+  const double count = rs.IsEOF() ? 0 : rs.Field("SEQUENCED").Number();
+  CloseRecordset(rs);
+  return static_cast<std::int16_t>(std::min(count, 32767.0));
+}
+
+std::string BoardStripQuery(Component& c, std::int16_t* orderFlag) {
+  std::int16_t order = orderFlag ? *orderFlag : 0;
+  if (order == 0) {
+    order = BoardIsSequenced(c);
+    if (orderFlag) *orderFlag = order;
+  }
+  std::string sql = std::string("SELECT * FROM SCD WHERE BOARD_STRIP = True AND ") + kStandsAlone;
+  sql += order != 0 ? " ORDER BY SEQ_NUM" : " ORDER BY SEQ_START, SCENENUM";
+  return sql;
+}
+
+std::string DayBreakQuery() {
+  return "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = True AND SEQ_NUM >= 0 "
+         "AND FLAGS LIKE " +
+         SqlQuote("2*") + " ORDER BY SEQ_NUM";
+}
+
+std::string StripPageText(const Recordset& strip, int linesPerPage) {
+  std::string typedIn = schedule_text::Trim(FieldText(strip, "OVERRIDEPAGES"));
+  if (!typedIn.empty()) return typedIn;
+  if (!TiedToScript(strip)) return "?";
+  return FormatPageLength(static_cast<long>(strip.Field("LINECOUNT").Number()), linesPerPage);
+}
+
+StripLength StripLengthTexts(const Recordset& strip, bool shortTime, int linesPerPage) {
+  StripLength length;
+  length.pages = StripPageText(strip, linesPerPage);
+  const Value& typedTime = strip.Field("OVERRIDETIME");
+  if (typedTime.IsNull() || typedTime.Number() == -1) {
+    length.time = length.pages == "?" ? "?" : TimeText(PageLengthToTime(length.pages));
+  } else {
+    length.time = TimeOfDayText(typedTime.Number());
+  }
+  if (shortTime) length.time = ShortTimeText(length.time);
+  return length;
+}
+
+StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesPerPage) {
+  StripScenes out;
+  const double parent = strip.Field("BDPARENT").Number();
+  if (parent == 0) {
+    out.pages = StripPageText(strip, linesPerPage);
+    out.scenes = schedule_text::Trim(FieldText(strip, "SCENENUM"));
+    out.quotedScenes = SqlQuote(FieldText(strip, "SCENENUM"));
+    return out;
+  }
+  Recordset parts =
+      ROsqlString(c, "SELECT * FROM SCD WHERE BOARD_STRIP = True AND BDPARENT = " +
+                         Position(strip.Field("STRIPID").Number()) + " ORDER BY SCENENUM");
+  bool uncertain = false;
+  for (; !parts.IsEOF(); parts.MoveNext()) {
+    if (!out.scenes.empty()) {
+      out.scenes += ", ";
+      out.quotedScenes += ", ";
+    }
+    out.scenes += schedule_text::Trim(FieldText(parts, "SCENENUM"));
+    out.quotedScenes += SqlQuote(FieldText(parts, "SCENENUM"));
+    if (!TiedToScript(parts)) {
+      uncertain = true;
+      continue;
+    }
+    std::string typedIn = schedule_text::Trim(FieldText(parts, "OVERRIDEPAGES"));
+    if (!typedIn.empty()) {
+      out.pages = AddPageLengths(out.pages, typedIn);
+    } else if (double lines = parts.Field("LINECOUNT").Number(); lines > 0) {
+      out.pages =
+          AddPageLengths(out.pages, FormatPageLength(static_cast<long>(lines), linesPerPage));
+    }
+  }
+  CloseRecordset(parts);
+  if (uncertain) out.pages += "?";
+  return out;
+}
+
+StripLength BoardStripLength(Component& c, const Recordset& strip, bool shortTime,
+                             int linesPerPage) {
+  StripLength length = StripLengthTexts(strip, shortTime, linesPerPage);
+  if (strip.Field("BDPARENT").Number() == 0) return length;
+  length.pages = StripSceneAndLength(c, strip, linesPerPage).pages;
+  const Value& typedTime = strip.Field("OVERRIDETIME");
+  if (!typedTime.IsNull() && typedTime.Number() != -1) return length;
+  const bool uncertain = !length.pages.empty() && length.pages.back() == '?';
+  if (length.pages == "?") {
+    length.time = "?";
+    return length;
+  }
+  length.time = TimeText(PageLengthToTime(length.pages));
+  if (shortTime) length.time = ShortTimeText(length.time);
+  if (uncertain) length.time += "?";
+  return length;
+}
+
+double PreviousDayBreak(Component& c, double position) {
+  Recordset rs = ROsqlString(c,
+                             "SELECT MAX(SEQ_NUM) AS PREVIOUS FROM SCD WHERE SEPARATOR_STRIP = "
+                             "True AND " +
+                                 NotABanner() + " AND SEQ_NUM < " + Position(position));
+  double previous = -1;
+  if (!rs.IsEOF() && !rs.Field("PREVIOUS").IsNull()) previous = rs.Field("PREVIOUS").Number();
+  CloseRecordset(rs);
+  return previous;
+}
+
+std::string DayBreakNameAfter(Component& c, std::int32_t stripId) {
+  const std::string onBoard = "BOARD_STRIP = True AND " + NotABanner();
+  Recordset strip = ROsqlString(
+      c, "SELECT SEQ_NUM FROM SCD WHERE " + onBoard + " AND STRIPID = " + std::to_string(stripId));
+  if (strip.IsEOF() || strip.Field("SEQ_NUM").IsNull()) return "";
+  const double position = strip.Field("SEQ_NUM").Number();
+  CloseRecordset(strip);
+  Recordset next = ROsqlString(c, "SELECT FLAGS, NAME FROM SCD WHERE " + onBoard +
+                                      " AND SEPARATOR_STRIP = True AND SEQ_NUM > " +
+                                      Position(position) + " ORDER BY SEQ_NUM");
+  std::string date;
+  if (!next.IsEOF() && SeparatorKindOf(FieldText(next, "FLAGS")) == SeparatorKind::DayBreak)
+    date = FieldText(next, "NAME").substr(0, 10);
+  CloseRecordset(next);
+  return date;
+}
+
+Recordset& StripTable(Component& c) {
+  if (!c.tbSCD.IsOpen()) c.tbSCD = c.prjDatabase->OpenTable("SCD");
+  return c.tbSCD;
+}
+
+Recordset& BreakdownTable(Component& c) {
+  if (!c.tbBKDN.IsOpen()) c.tbBKDN = c.prjDatabase->OpenTable("BD");
+  return c.tbBKDN;
+}
+
+std::int32_t StripParent(Component& c, std::int32_t stripId) {
+  Recordset& scd = StripTable(c);
+  scd.SetIndex("SCD6");
+  scd.Seek("=", {Value(static_cast<std::int64_t>(stripId))});
+  if (scd.NoMatch()) return 0;
+  return static_cast<std::int32_t>(scd.Field("BDPARENT").Number());
+}
+
+std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t category,
+                             double currentDayPosition, std::int32_t /*currentDayId*/,
+                             double previousDayPosition) {
+  std::string sql = std::string("SELECT * FROM SCD WHERE BOARD_STRIP = True AND ") + NotABanner() +
+                    " AND " + kStandsAlone;
+  if (currentDayPosition != -1) sql += " AND SEQ_NUM < " + Position(currentDayPosition);
+  if (previousDayPosition != -1) sql += " AND SEQ_NUM > " + Position(previousDayPosition);
+  sql += " ORDER BY SEQ_NUM";
+  Recordset strips = ROsqlString(c, sql);
+  Recordset& breakdown = BreakdownTable(c);
+  breakdown.SetIndex("BD5");  // STRIPID, CATEGORY, ATTRIBUTE
+  std::string text;
+  for (; !strips.IsEOF(); strips.MoveNext()) {
+    const auto stripId = static_cast<std::int64_t>(strips.Field("STRIPID").Number());
+    breakdown.Seek("=", {Value(stripId), Value(static_cast<std::int64_t>(category)),
+                         Value(static_cast<std::int64_t>(element))});
+    if (breakdown.NoMatch()) continue;
+    if (currentDayPosition == -1) {
+      text = FormatShortDayDate(c.DateFormats,
+                                DayBreakNameAfter(c, static_cast<std::int32_t>(stripId))) +
+             " - ";
+    }
+    text += "SC " + schedule_text::Trim(FieldText(strips, "SCENENUM")) + "  " +
+            schedule_text::Trim(FieldText(strips, "MISC1"));
+    break;
+  }
+  CloseRecordset(strips);
+  return text;
+}
+
+std::vector<ShootingDay> ShootingDays(Component& c) {
+  std::vector<ShootingDay> days;
+  Recordset rs = ROsqlString(c, DayBreakQuery());
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    ShootingDay day;
+    day.number = static_cast<int>(days.size()) + 1;
+    day.seqNum = rs.Field("SEQ_NUM").Number();
+    day.stripId = static_cast<std::int32_t>(rs.Field("STRIPID").Number());
+    day.record = FieldText(rs, "NAME");
+    days.push_back(std::move(day));
+  }
+  CloseRecordset(rs);
+  for (ShootingDay& day : days) day.previousBreak = PreviousDayBreak(c, day.seqNum);
+  return days;
+}
+
+}  // namespace vantprint

@@ -1,0 +1,86 @@
+// The strip grid of a shooting day, as the schedule reports read it.
+#include <gtest/gtest.h>
+
+#include "entry/component.h"
+#include "schedule/board_fixture.h"
+#include "schedule/grid_companion.h"
+#include "support/fixture_db.h"
+#include "support/recording_ui.h"
+
+namespace vantprint {
+namespace {
+
+// The members of the dialog's grid model that the companion uses, over a plain table; a cell
+// outside the grid is an error, as it is for the control.
+class TableGrid {
+ public:
+  int Rows() const { return static_cast<int>(cells_.size()); }
+  int Cols() const { return cols_; }
+  void SetCols(int cols) {
+    cols_ = cols;
+    for (auto& row : cells_) row.resize(cols_);
+  }
+  void SetRows(int rows) { cells_.resize(rows, std::vector<std::string>(cols_)); }
+  void Clear() { cells_.clear(); }
+  const std::string& TextMatrix(int row, int col) const { return cells_.at(row).at(col); }
+  void SetTextMatrix(int row, int col, std::string text) { cells_.at(row).at(col) = text; }
+
+ private:
+  int cols_ = 2;
+  std::vector<std::vector<std::string>> cells_;
+};
+
+class GridCompanionTest : public ::testing::Test {
+ protected:
+  GridCompanionTest() : project(testing::kBoardFixture) {
+    c.ui = &ui;
+    c.prjDatabase = project.db;
+  }
+
+  // Column 0 of the data rows, read as the reports read it: until column 0 is empty.
+  static std::vector<std::string> StripIds(const TableGrid& grid) {
+    std::vector<std::string> ids;
+    for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, 0).empty(); ++row)
+      ids.push_back(grid.TextMatrix(row, 0));
+    return ids;
+  }
+
+  testing::FixtureDatabase project;
+  testing::RecordingUi ui;
+  Component c;
+  TableGrid grid;
+};
+
+TEST_F(GridCompanionTest, FillsOneDayWithItsStripsAndSummaries) {
+  auto companion = CreateGridCompanion(c);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "80~12"), 80) << "the day break's position";
+  // Day 2: the combined strip 4 and strip 7; the banner separator between them is no strip row.
+  ASSERT_EQ(StripIds(grid), (std::vector<std::string>{"4", "7"}));
+  EXPECT_EQ(grid.TextMatrix(0, 0), "STRIPID") << "row 0 is the header row";
+  EXPECT_EQ(grid.TextMatrix(1, 1), "INT. KITCHEN - NIGHT") << "the set from the heading";
+  EXPECT_EQ(grid.TextMatrix(1, 2), "Anna finds the letter - Cast: 1, 3")
+      << "cast numbers in order, props left out";
+  EXPECT_EQ(grid.TextMatrix(1, 3), "1-4/8?") << "all parts of the combined strip";
+  EXPECT_EQ(grid.TextMatrix(1, 4), "4, 4A, 4B");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "EXT. Harbour Wall - DAY")
+      << "no heading: the set is the location's name";
+  EXPECT_EQ(grid.TextMatrix(2, 2), "Tom waits - Cast: 3");
+}
+
+TEST_F(GridCompanionTest, FillsAllDaysAndRefillsFromScratch) {
+  auto companion = CreateGridCompanion(c);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "80~12"), 80);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "0~0"), 120) << "the last day break";
+  // Strip 18 lies after day 2 but before the travel separator that opens day 3: in no day.
+  EXPECT_EQ(StripIds(grid), (std::vector<std::string>{"1", "2", "3", "4", "7", "8"}));
+  EXPECT_EQ(grid.Rows(), 7) << "the header row and six strips; the day's rows were replaced";
+}
+
+TEST_F(GridCompanionTest, FillsNothingForAKeyThatIsNoDay) {
+  auto companion = CreateGridCompanion(c);
+  EXPECT_EQ(companion->FillStripGrid(grid, 56, "55~3"), 0);
+  EXPECT_TRUE(StripIds(grid).empty());
+}
+
+}  // namespace
+}  // namespace vantprint
