@@ -2,6 +2,8 @@
 // pages, time, tab-separated), and after each day break the day's total pages.
 #include <cstdio>
 
+#include "entry/dialog_companion.h"
+#include "entry/number_text.h"
 #include "schedule/schedule.h"
 #include "tool.h"
 
@@ -31,6 +33,13 @@ std::string KindOf(const Recordset& strip, int& dayBreaks) {
   }
 }
 
+// The project's script lines per page, as the print dialog takes it from the dialog companion.
+int ProjectLinesPerPage(Component& c) {
+  LaunchRecord record{};
+  CreateDialogCompanion(c)->FillLaunchRecord(record);
+  return TextToInt32(record[6]);
+}
+
 }  // namespace
 
 void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code) {
@@ -39,11 +48,11 @@ void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code) {
   auto linesPerPage = std::make_shared<int>(-1);
   cmd->add_option("--day", *day, "only the N-th shooting day")->check(CLI::PositiveNumber);
   cmd->add_option("--lines-per-page", *linesPerPage,
-                  "script lines on a page (default: the component's setting; 0: 48)");
+                  "script lines on a page (default: the project's setting; 0: 48)");
   cmd->callback([&tool, &code, day, linesPerPage] {
     Component& c = tool.component();
     ReadScope read(*c.prjDatabase);
-    const int perPage = *linesPerPage >= 0 ? *linesPerPage : c.LinesPerPage;
+    const int perPage = *linesPerPage >= 0 ? *linesPerPage : ProjectLinesPerPage(c);
 
     // The positions to print: the whole board, or the chosen day (after the separator before its
     // day break, up to and including the day break).

@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "dialog/controls.h"
 #include "entry/component.h"
 #include "schedule/schedule.h"
 
@@ -65,13 +64,14 @@ void FillStripGridForAllDays(benchmark::State& state) {
   vantprint::Component c;
   c.prjDatabase = vantprint::Database::Open(path);
   vantprint::ReadScope read(*c.prjDatabase);
-  vantprint::dialog::Grid grid("Grid1");
+  std::size_t rows = 0;
   for (auto _ : state) {
     auto companion = vantprint::CreateGridCompanion(c);
-    benchmark::DoNotOptimize(companion->FillStripGrid(grid, 56, "0~0"));
+    rows = companion->StripGridOf(56, "0~0").rows.size();
+    benchmark::DoNotOptimize(rows);
   }
   state.SetComplexityN(strips);
-  state.counters["rows"] = grid.Rows() - 1;
+  state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(FillStripGridForAllDays)
     ->Arg(300)

@@ -13,8 +13,6 @@ namespace {
 
 using namespace schedule_text;
 
-constexpr int kGridColumns = 5;
-
 std::string JoinNonEmpty(const std::vector<std::string>& parts, const std::string& between) {
   std::string joined;
   for (const std::string& part : parts) {
@@ -111,8 +109,7 @@ std::string GridCompanion::SecondSummaryLine(const Recordset& strip) {
   return JoinNonEmpty({Trim(FieldText(strip, "DESC")), cast.empty() ? "" : "Cast: " + cast}, " - ");
 }
 
-void GridCompanion::AddDayStrips(dialog::Grid& grid, int linesPerPage, double after,
-                                 double before) {
+void GridCompanion::AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before) {
   Recordset strips = ROsqlString(
       *c_,
       "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = False AND (BDPARENT = 0 "
@@ -120,33 +117,22 @@ void GridCompanion::AddDayStrips(dialog::Grid& grid, int linesPerPage, double af
           NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + " ORDER BY SEQ_NUM");
   for (; !strips.IsEOF(); strips.MoveNext()) {
     const StripScenes scenes = StripSceneAndLength(*c_, strips, linesPerPage);
-    // Cells are set one by one: a synopsis may hold a tab.
-    const std::string cells[kGridColumns] = {FieldText(strips, "STRIPID"), FirstSummaryLine(strips),
-                                             SecondSummaryLine(strips), scenes.pages,
-                                             scenes.scenes};
-    const int row = grid.Rows();
-    grid.SetRows(row + 1);
-    for (int col = 0; col < kGridColumns; ++col) grid.SetTextMatrix(row, col, cells[col]);
+    grid.rows.push_back({FieldText(strips, "STRIPID"), FirstSummaryLine(strips),
+                         SecondSummaryLine(strips), scenes.pages, scenes.scenes});
   }
   CloseRecordset(strips);
 }
 
-double GridCompanion::FillStripGrid(dialog::Grid& grid, int linesPerPage, std::string_view dayKey) {
-  grid.Clear();
-  if (grid.Cols() < kGridColumns) grid.SetCols(kGridColumns);
-  grid.SetRows(1);
-  const char* captions[] = {"STRIPID", "Line 1", "Line 2", "Pages", "Scenes"};
-  for (int col = 0; col < kGridColumns; ++col) grid.SetTextMatrix(0, col, captions[col]);
-
+StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) {
+  StripGrid grid;
   const std::string key(dayKey);
   const double daySeq = Value(key.substr(0, key.find('~'))).Number();
-  double end = 0;
   for (const ShootingDay& day : ShootingDays(*c_)) {
     if (daySeq != 0 && day.seqNum != daySeq) continue;
     AddDayStrips(grid, linesPerPage, day.previousBreak, day.seqNum);
-    end = day.seqNum;
+    grid.endPosition = day.seqNum;
   }
-  return end;
+  return grid;
 }
 
 }  // namespace vantprint

@@ -11,6 +11,7 @@
 // the last, where the readers stop.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,22 +20,51 @@
 #include <vector>
 
 #include "data/recordset.h"
-#include "dialog/controls.h"
 #include "entry/companion.h"
 
 namespace vantprint {
 
 struct Component;
 
+inline constexpr int kStripGridColumns = 5;
+
+// The strip grid as a plain table: the rows of the strips (STRIPID, the two summary lines, pages,
+// scenes) and the SEQ_NUM of the day break that ends them.
+struct StripGrid {
+  using Row = std::array<std::string, kStripGridColumns>;
+  static constexpr Row kHeader{"STRIPID", "Line 1", "Line 2", "Pages", "Scenes"};
+  std::vector<Row> rows;
+  double endPosition = 0;
+};
+
 class GridCompanion : public Companion {
  public:
   explicit GridCompanion(Component& c);
   void SetPointers(Component& c) override;
 
-  // Fills the grid for a day key of the day list ("SEQ_NUM~STRIPID" of the day break; "0~0" for
-  // all days) and returns the SEQ_NUM of the day break that ends what was filled (the last day
-  // break for all days); 0 when the key names no day break, and the grid then has no strips.
-  double FillStripGrid(dialog::Grid& grid, int linesPerPage, std::string_view dayKey);
+  // The strips of a day key of the day list ("SEQ_NUM~STRIPID" of the day break; "0~0" for all
+  // days). The end position is the SEQ_NUM of the day break that ends them (the last day break
+  // for all days); 0, with no rows, when the key names no day break.
+  StripGrid StripGridOf(int linesPerPage, std::string_view dayKey);
+
+  // Fills the dialog's grid model (Grid1: Clear, Cols, SetCols, Rows, SetRows, SetTextMatrix)
+  // with the header row and the rows of StripGridOf, and returns the end position: the number the
+  // print procedures keep in launch record 1.
+  template <class GridModel>
+  double FillStripGrid(GridModel& grid, int linesPerPage, std::string_view dayKey) {
+    const StripGrid strips = StripGridOf(linesPerPage, dayKey);
+    grid.Clear();
+    if (grid.Cols() < kStripGridColumns) grid.SetCols(kStripGridColumns);
+    grid.SetRows(1 + static_cast<int>(strips.rows.size()));
+    for (int col = 0; col < kStripGridColumns; ++col)
+      grid.SetTextMatrix(0, col, std::string(StripGrid::kHeader[col]));
+    int row = 1;
+    for (const StripGrid::Row& strip : strips.rows) {
+      for (int col = 0; col < kStripGridColumns; ++col) grid.SetTextMatrix(row, col, strip[col]);
+      ++row;
+    }
+    return strips.endPosition;
+  }
 
   // The summary lines of the current strip of a recordset over SCD.
   std::string FirstSummaryLine(const Recordset& strip);
@@ -42,7 +72,7 @@ class GridCompanion : public Companion {
 
  private:
   void LoadBoardFacts();
-  void AddDayStrips(dialog::Grid& grid, int linesPerPage, double after, double before);
+  void AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before);
 
   Component* c_;
   bool loaded_ = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "output/dates.h"
+#include "entry/number_text.h"
 
 namespace vantprint {
 

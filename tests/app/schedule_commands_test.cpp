@@ -1,39 +1,27 @@
 // The tool's heading, strips and var commands, run as separate processes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/query_helpers.h"
 #include "entry/component.h"
+#include "entry/dialog_companion.h"
 #include "schedule/board_fixture.h"
 #include "schedule/schedule.h"
 #include "support/fixture_db.h"
 #include "support/recording_ui.h"
+#include "support/tool_run.h"
 
 namespace vantprint {
 namespace {
 
-struct ToolRun {
-  std::string out;
-  int status = -1;
-};
+using testing::ToolRun;
 
-// Runs the tool with the settings store in folder; standard error is dropped.
+// Runs the tool with the settings store in folder.
 ToolRun RunTool(const std::string& folder, const std::string& arguments) {
-  ToolRun run;
-  const std::string command = "XDG_CONFIG_HOME=" + folder + " " + std::string(VANTPRINT_TOOL) +
-                              " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testing::RunTool("XDG_CONFIG_HOME=" + folder, arguments);
 }
 
 std::vector<std::vector<std::string>> TabRows(const std::string& text) {
@@ -111,12 +99,14 @@ TEST(StripsCommand, DayTotalsOfTheDemoAgreeWithTheDaysStrips) {
   const std::vector<ShootingDay> days = ShootingDays(c);
   ASSERT_EQ(totals.size(), days.size());
   ASSERT_FALSE(days.empty());
+  // The demo keeps no lines-per-page setting: 48 lines to the page.
+  ASSERT_EQ(DataLookup(c, kLinesPerPageKey, "", "DATA1"), "");
   auto companion = CreateGridCompanion(c);
-  dialog::Grid grid{"Grid1"};
   for (const ShootingDay& day : days) {
-    companion->FillStripGrid(grid, 0, NumberText(day.seqNum) + "~" + std::to_string(day.stripId));
+    const StripGrid grid =
+        companion->StripGridOf(0, NumberText(day.seqNum) + "~" + std::to_string(day.stripId));
     std::string sum;
-    for (int row = 1; row < grid.Rows(); ++row) sum = AddPageLengths(sum, grid.TextMatrix(row, 3));
+    for (const StripGrid::Row& strip : grid.rows) sum = AddPageLengths(sum, strip[3]);
     EXPECT_EQ(totals[day.number - 1], sum) << "day " << day.number;
   }
 }
@@ -146,6 +136,7 @@ TEST(VarCommand, AnswersForTheNthDayOrSaysThereIsNoValue) {
   ToolRun unknown = RunTool(settings.path(), demo + "NOSUCHNAME --day 1");
   EXPECT_EQ(unknown.status, 1);
   EXPECT_EQ(unknown.out, "") << "nothing to print prints nothing";
+  EXPECT_EQ(unknown.err, "no value\n");
   EXPECT_EQ(RunTool(settings.path(), demo + "DAYNUM --day 999").status, 1) << "no such day";
   EXPECT_EQ(RunTool(settings.path(), demo + "DAYNUM").status, 2) << "no day named";
 }

@@ -10,6 +10,26 @@
 namespace vantprint {
 namespace {
 
+// The members of the dialog's grid model that the companion uses, over a plain table; a cell
+// outside the grid is an error, as it is for the control.
+class TableGrid {
+ public:
+  int Rows() const { return static_cast<int>(cells_.size()); }
+  int Cols() const { return cols_; }
+  void SetCols(int cols) {
+    cols_ = cols;
+    for (auto& row : cells_) row.resize(cols_);
+  }
+  void SetRows(int rows) { cells_.resize(rows, std::vector<std::string>(cols_)); }
+  void Clear() { cells_.clear(); }
+  const std::string& TextMatrix(int row, int col) const { return cells_.at(row).at(col); }
+  void SetTextMatrix(int row, int col, std::string text) { cells_.at(row).at(col) = text; }
+
+ private:
+  int cols_ = 2;
+  std::vector<std::vector<std::string>> cells_;
+};
+
 class GridCompanionTest : public ::testing::Test {
  protected:
   GridCompanionTest() : project(testing::kBoardFixture) {
@@ -18,7 +38,7 @@ class GridCompanionTest : public ::testing::Test {
   }
 
   // Column 0 of the data rows, read as the reports read it: until column 0 is empty.
-  static std::vector<std::string> StripIds(const dialog::Grid& grid) {
+  static std::vector<std::string> StripIds(const TableGrid& grid) {
     std::vector<std::string> ids;
     for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, 0).empty(); ++row)
       ids.push_back(grid.TextMatrix(row, 0));
@@ -28,7 +48,7 @@ class GridCompanionTest : public ::testing::Test {
   testing::FixtureDatabase project;
   testing::RecordingUi ui;
   Component c;
-  dialog::Grid grid{"Grid1"};
+  TableGrid grid;
 };
 
 TEST_F(GridCompanionTest, FillsOneDayWithItsStripsAndSummaries) {
