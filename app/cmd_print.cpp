@@ -69,11 +69,7 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
     return std::make_unique<RecordingViewer>(c, options);
   };
   c.jobs.printDialog = [&](Component& c) {
-    if (!c.printingDialog) {
-      c.printingDialog =
-          std::make_shared<dialog::PrintingDialog>(c, dialog::DefaultDialogCompanions());
-    }
-    dialog::PrintingDialog& d = *c.printingDialog;
+    dialog::PrintingDialog& d = dialog::NewPrintDialog(c);
     d.Load();
     d.Activate();
     OperateDialog(d, a);

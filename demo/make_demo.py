@@ -1092,6 +1092,7 @@ def main():
         sql.insert("DATA", {"KEY": "SYSDATA47", "XREFNUM": sep_id[n], "SUBKEY": "COMMENTS",
                             "SUBKEYUPLO": "", "DATA1": d1, "DATA2": d2, "DATA3": d3,
                             "DATA4": d4})
+    call_sheet_comments(sql, sep_id)
     formats = [(1, "Scene Heading", "Y", 2160, 10800, 2), (2, "Action", "N", 2160, 10800, 1),
                (3, "Parenthetical", "N", 4464, 7920, 0), (4, "Character", "Y", 5328, 9360, 1),
                (5, "Dialogue", "N", 3600, 8640, 0), (6, "Transition", "Y", 8640, 10800, 1)]
@@ -1279,6 +1280,22 @@ def main():
 
     w.write("\nCOMMIT;\n")
     sys.stdout.write(w.getvalue())
+
+
+def call_sheet_comments(sql, sep_id):
+    """Comments and special instructions for more call sheets (SYSDATA47 of the day break)."""
+    more = {
+        3: ["Stage 2 at Mare Island: closed set in the morgue.",
+            "Prosthetics fitting for the body double at 6:30 AM in the makeup trailer.",
+            "", "Crew parking in lot D; shuttle to the stage every 15 minutes."],
+        6: ["Marina work all day: the harbormaster's rules apply on every dock.",
+            "Bosun (dog) on set from 8:00 AM; quiet on the docks when he works.",
+            "", "Catering at the fuel dock; rain cover for the extras in holding."],
+    }
+    for n, (d1, d2, d3, d4) in more.items():
+        sql.insert("DATA", {"KEY": "SYSDATA47", "XREFNUM": sep_id[n], "SUBKEY": "COMMENTS",
+                            "SUBKEYUPLO": "", "DATA1": d1, "DATA2": d2, "DATA3": d3,
+                            "DATA4": d4})
 
 
 # Budget: sections of top-level accounts, each with detail lines

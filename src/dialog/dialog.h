@@ -22,7 +22,10 @@ namespace vantprint::dialog {
 // The companions the dialog calls in the component: the dialog companion; no strip layout designer.
 DialogCompanions DefaultDialogCompanions();
 
-// Shows the component's print dialog modally (creating it on first use).
+// The component's print dialog: the open one, or a new one (not yet loaded) when none is open.
+PrintingDialog& NewPrintDialog(Component& c);
+
+// Shows the component's print dialog modally.
 void ShowPrintDialog(Component& c);
 
 // Registers the print dialog and the report viewer (RegisterReportFamilies calls it).

@@ -15,11 +15,16 @@ DialogCompanions DefaultDialogCompanions() {
   return companions;
 }
 
-void ShowPrintDialog(Component& c) {
-  if (!c.printingDialog) {
+PrintingDialog& NewPrintDialog(Component& c) {
+  // A window that was closed comes back as it first opens; an open one is kept.
+  if (!c.printingDialog || !c.printingDialog->IsLoaded()) {
     c.printingDialog = std::make_shared<PrintingDialog>(c, DefaultDialogCompanions());
   }
-  if (c.ui) c.ui->ShowModal(*c.printingDialog);
+  return *c.printingDialog;
+}
+
+void ShowPrintDialog(Component& c) {
+  if (c.ui) c.ui->ShowModal(NewPrintDialog(c));
 }
 
 void RegisterPrintDialog(JobRegistry& registry) {

@@ -59,11 +59,9 @@ bool RunPrintProcedure(PrintingDialog& d, const std::vector<PrintItem>& items,
 }
 
 PrintingDialog& PrintDialogInstance(Component& c) {
-  if (!c.printingDialog) {
-    c.printingDialog = std::make_shared<PrintingDialog>(c, DefaultDialogCompanions());
-  }
-  if (!c.printingDialog->IsLoaded()) c.printingDialog->Load();
-  return *c.printingDialog;
+  PrintingDialog& d = NewPrintDialog(c);
+  if (!d.IsLoaded()) d.Load();
+  return d;
 }
 
 std::vector<PrintItem> SelectedDays(PrintingDialog& d, const ListControl& combo) {

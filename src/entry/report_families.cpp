@@ -3,16 +3,18 @@
 #include "dialog/dialog.h"
 #include "entry/job_registry.h"
 #include "layouts/layouts.h"
+#include "reports/day/day_reports.h"
 #include "reports/lists/lists.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {
 
 void RegisterReportFamilies(JobRegistry& registry) {
+  RegisterScheduleServices(registry);
   dialog::RegisterPrintDialog(registry);
+  RegisterDayReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
-  RegisterScheduleServices(registry);
 }
 
 }  // namespace vantprint

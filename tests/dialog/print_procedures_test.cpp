@@ -203,6 +203,13 @@ TEST(PrintProcedures, TheInstanceIsLoadedOnFirstUse) {
   PrintingDialog& d = PrintDialogInstance(f.c);
   EXPECT_TRUE(d.IsLoaded());
   EXPECT_EQ(&PrintDialogInstance(f.c), &d);
+  // A closed dialog comes back fresh, without the lists the last one filled.
+  d.SelectReport("ONELINE");
+  ASSERT_FALSE(d.Combo3.Empty());
+  d.Unload();
+  PrintingDialog& again = PrintDialogInstance(f.c);
+  EXPECT_TRUE(again.IsLoaded());
+  EXPECT_TRUE(again.Combo3.Empty());
 }
 
 }  // namespace

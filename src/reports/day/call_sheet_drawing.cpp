@@ -1,0 +1,160 @@
+#include "reports/day/call_sheet_drawing.h"
+
+#include <algorithm>
+
+#include "entry/crew_directory.h"
+#include "output/page_frame.h"
+#include "reports/day/call_sheet_day.h"
+
+namespace vantprint {
+
+namespace {
+
+constexpr double kBarHeight = 260;
+constexpr double kHeadingPad = 40;
+constexpr double kOpenHeight = 20000;  // a measuring box with no height limit
+constexpr double kLabelGap = 80;
+// The signature block: labels at the left and at the right column, a rule for the approval.
+constexpr double kSignatureLeft = kCallSheetLeft + 50;
+constexpr double kSignatureRight = 8500;
+constexpr double kSignatureRow = 330;
+constexpr double kSignatureFontSize = 8;
+
+void Outline(OutputDevice& device, double x1, double y1, double x2, double y2) {
+  device.SetBrushStyle(kBrushTransparent);
+  device.SetPenStyle(0);
+  device.DrawRectangle(x1, y1, x2, y2);
+}
+
+void Fill(OutputDevice& device, double x1, double y1, double x2, double y2, RgbColor color) {
+  device.SetBrush({kBrushSolid, color});
+  device.SetPenStyle(0);
+  device.DrawRectangle(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+double CallSheetRight(const OutputDevice& device) {
+  return device.PageWidth() - kCallSheetSideMargin;
+}
+
+void PutText(OutputDevice& device, double x, double y, const std::string& text, RgbColor color) {
+  DeviceStateSaver saved(device);
+  device.SetTextColor(color);
+  device.SetForeColor(color);
+  device.SetTextAlign(0);
+  MoveTo(device, x, y);
+  device.Text(text);
+}
+
+std::string CutToWidth(OutputDevice& device, const std::string& text, double width) {
+  std::string cut = text;
+  while (!cut.empty() && device.TextWidth(cut) > width) {
+    cut.pop_back();
+    // Never leave half of a multi-byte character.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty() && static_cast<unsigned char>(cut.back()) >= 0xC0) cut.pop_back();
+  }
+  return cut;
+}
+
+double DrawBar(OutputDevice& device, double top, const std::string& text) {
+  DeviceStateSaver saved(device);
+  const double right = CallSheetRight(device);
+  Fill(device, kCallSheetLeft, top, right, top + kBarHeight, kBarFill);
+  device.SetFontBold(true);
+  device.SetTextColor(kWhite);
+  device.SetForeColor(kWhite);
+  const double textTop = top + (kBarHeight - device.TextHeight(text)) / 2;
+  PrintCentered(device, kCallSheetLeft, right, textTop, text);
+  return top + kBarHeight;
+}
+
+double DrawHeadingCells(OutputDevice& device, double top, const std::vector<Cell>& cells,
+                        RgbColor fill, RgbColor textColor) {
+  DeviceStateSaver saved(device);
+  device.SetFontBold(true);
+  const double height = device.TextHeight("X") + 2 * kHeadingPad;
+  double x = kCallSheetLeft;
+  for (const Cell& cell : cells) {
+    Fill(device, x, top, x + cell.width, top + height, fill);
+    Outline(device, x, top, x + cell.width, top + height);
+    if (!cell.text.empty()) {
+      PutText(device, x + kCellInset, top + kHeadingPad,
+              CutToWidth(device, cell.text, cell.width - 2 * kCellInset), textColor);
+    }
+    x += cell.width;
+  }
+  return top + height;
+}
+
+double CellRowHeight(OutputDevice& device, const std::vector<Cell>& cells) {
+  double tallest = device.TextHeight("X");
+  for (const Cell& cell : cells) {
+    if (cell.text.empty()) continue;
+    device.TextBox(cell.text, 0, 0, std::max(1.0, cell.width - 2 * kCellInset), kOpenHeight,
+                   TextBoxMode::Measure);
+    tallest = std::max(tallest, device.TextHei());
+  }
+  return tallest + 2 * kCellInset;
+}
+
+double DrawCellRow(OutputDevice& device, double top, const std::vector<Cell>& cells) {
+  const double height = CellRowHeight(device, cells);
+  DeviceStateSaver saved(device);
+  device.SetTextAlign(0);
+  double x = kCallSheetLeft;
+  for (const Cell& cell : cells) {
+    Outline(device, x, top, x + cell.width, top + height);
+    if (!cell.text.empty()) {
+      device.TextBox(cell.text, x + kCellInset, top + kCellInset,
+                     std::max(1.0, cell.width - 2 * kCellInset), height - 2 * kCellInset);
+    }
+    x += cell.width;
+  }
+  return top + height;
+}
+
+double PutLabelValue(OutputDevice& device, double x, double y, const std::string& label,
+                     const std::string& value) {
+  DeviceStateSaver saved(device);
+  device.SetFontBold(true);
+  PutText(device, x, y, label);
+  double valueLeft = x + device.TextWidth(label) + kLabelGap;
+  device.SetFontBold(false);
+  double bottom = y + device.TextHeight("X");
+  if (!value.empty() && valueLeft + device.TextWidth(value) > CallSheetRight(device)) {
+    // No room after the label: the value goes on the line below it.
+    valueLeft = x;
+    y = bottom + 20;
+  }
+  const double width = CallSheetRight(device) - valueLeft;
+  if (!value.empty() && width > 0) {
+    device.SetTextAlign(0);
+    device.TextBox(value, valueLeft, y, width, kOpenHeight);
+    bottom = std::max(bottom, y + device.TextHei());
+  }
+  return bottom;
+}
+
+double DrawSignatures(OutputDevice& device, CrewDirectory& crew, double top) {
+  DeviceStateSaver saved(device);
+  device.SetFontSize(kSignatureFontSize);
+  double y = top;
+  double row = PutLabelValue(device, kSignatureLeft, y,
+                             "1ST ASSISTANT DIRECTOR:", CrewPerson(crew, "1st A.D."));
+  row = std::max(row, PutLabelValue(device, kSignatureRight, y,
+                                    "PRODUCTION MANAGER:", CrewPerson(crew, "Production Manager")));
+  y = std::max(y + kSignatureRow, row + 60);
+  row = PutLabelValue(device, kSignatureLeft, y,
+                      "2ND ASSISTANT DIRECTOR:", CrewPerson(crew, "2nd A.D."));
+  PutLabelValue(device, kSignatureRight, y, "APPROVED:", "");
+  device.SetFontBold(true);
+  const double ruleLeft = kSignatureRight + device.TextWidth("APPROVED:") + kLabelGap;
+  const double ruleY = y + device.TextHeight("X");
+  device.SetPen({10, 0, kBlack});
+  device.DrawLine(ruleLeft, ruleY, CallSheetRight(device), ruleY);
+  return std::max(row, ruleY);
+}
+
+}  // namespace vantprint

@@ -1,0 +1,55 @@
+// The drawing pieces both pages of the call sheet are made of: filled bars, heading rows, rows of
+// outlined word-wrapped cells, label and value pairs and the signature block. Positions are twips
+// from the top-left corner of the paper; each function returns the bottom of what it drew.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/output_device.h"
+
+namespace vantprint {
+
+class CrewDirectory;
+
+// The left edge of every block; the right edge keeps the same distance from the paper's edge.
+inline constexpr double kCallSheetLeft = 720;
+inline constexpr double kCallSheetSideMargin = 720;
+// Fill of the heading rows (light grey) and of the bars (black, under white text).
+inline constexpr RgbColor kHeadingFill = Rgb(192, 192, 192);
+inline constexpr RgbColor kBarFill = kBlack;
+// Space between the outline of a cell and its text.
+inline constexpr double kCellInset = 50;
+
+double CallSheetRight(const OutputDevice& device);
+
+struct Cell {
+  std::string text;
+  double width = 0;
+};
+
+// Text in the device font at (x, y), in a colour.
+void PutText(OutputDevice& device, double x, double y, const std::string& text,
+             RgbColor color = kBlack);
+// The text cut to its longest leading part no wider than width.
+std::string CutToWidth(OutputDevice& device, const std::string& text, double width);
+
+// A black bar across the block with the text in bold white, centred.
+double DrawBar(OutputDevice& device, double top, const std::string& text);
+// One row of outlined heading cells on a fill, the text bold in textColor.
+double DrawHeadingCells(OutputDevice& device, double top, const std::vector<Cell>& cells,
+                        RgbColor fill, RgbColor textColor);
+// The height a row of word-wrapped cells takes (the tallest cell), in the device font.
+double CellRowHeight(OutputDevice& device, const std::vector<Cell>& cells);
+// A row of word-wrapped cells starting at the block's left edge, each outlined, as tall as the
+// tallest cell.
+double DrawCellRow(OutputDevice& device, double top, const std::vector<Cell>& cells);
+
+// Bold label at x with the value after it, word-wrapped up to the right edge.
+double PutLabelValue(OutputDevice& device, double x, double y, const std::string& label,
+                     const std::string& value);
+
+// The signature block: the assistant directors, the production manager and the approval line.
+double DrawSignatures(OutputDevice& device, CrewDirectory& crew, double top);
+
+}  // namespace vantprint
