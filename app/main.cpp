@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   AddVarCommand(app, tool, code);
   AddLaunchCommand(app, tool, code);
   AddFontsCommand(app, tool, code);
+  AddLayoutCommand(app, tool, code);
   AddReportsCommand(app, tool, code);
   AddPrintCommand(app, tool, code);
   AddSavedCommand(app, tool, code);

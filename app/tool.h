@@ -62,6 +62,7 @@ void AddStripsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddVarCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddLaunchCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddFontsCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddLayoutCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddReportsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddSavedCommand(CLI::App& app, Tool& tool, ExitCode& code);

@@ -2,7 +2,9 @@
 // line here calling its own registration function (declared in its folder's public header).
 #include "dialog/dialog.h"
 #include "entry/job_registry.h"
+#include "layouts/layouts.h"
 #include "reports/day/day_reports.h"
+#include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
 #include "schedule/schedule.h"
 
@@ -13,6 +15,8 @@ void RegisterReportFamilies(JobRegistry& registry) {
   dialog::RegisterPrintDialog(registry);
   RegisterDayReportJobs(registry);
   RegisterScheduleReportJobs(registry);
+  RegisterLayoutReports(registry);
+  RegisterDutyLists(registry);
 }
 
 }  // namespace vantprint

@@ -1,0 +1,68 @@
+#include "layouts/links.h"
+
+#include "data/recordset.h"
+#include "entry/component.h"
+#include "entry/crew_directory.h"
+#include "entry/job_registry.h"
+#include "entry/nothing_to_print.h"
+#include "progress/wait_box.h"
+#include "schedule/schedule.h"
+
+namespace vantprint {
+
+void LayoutProgress::SetCaption(const std::string& text) {
+  ShowProgressWindow(c_).setCaptionLine(text);
+}
+void LayoutProgress::ShowCancelButton() {
+  ShowProgressWindow(c_).setCancelButtonVisible(true);
+}
+void LayoutProgress::ShowBar() {
+  ShowProgressWindow(c_).setProgressBarVisible(true);
+}
+void LayoutProgress::SetFraction(double fraction) {
+  ShowProgressWindow(c_).setProgressBarPercent(static_cast<float>(fraction));
+}
+bool LayoutProgress::YieldAndCheckCancel() {
+  WaitBox& window = ShowProgressWindow(c_);
+  window.YieldToMessageLoop();
+  return window.cancelButtonPressed();
+}
+
+struct LayoutCrew::Impl {
+  std::unique_ptr<CrewDirectory> directory;
+};
+LayoutCrew::LayoutCrew(Component& c) : impl_(std::make_unique<Impl>()) {
+  impl_->directory = CreateCrewDirectory(c);
+}
+LayoutCrew::~LayoutCrew() = default;
+std::string LayoutCrew::CrewMemberName(std::string_view jobTitle) {
+  std::int32_t person = impl_->directory->FirstPersonWithJobTitle("Crew", jobTitle);
+  return person == 0 ? std::string() : impl_->directory->PersonName(person);
+}
+std::string LayoutCrew::ForwardName(const Recordset& row) {
+  return impl_->directory->ForwardName(row);
+}
+std::string LayoutCrew::AddressText(std::int32_t addressId) {
+  return impl_->directory->AddressText(addressId);
+}
+std::string LayoutCrew::PhoneList(std::int32_t personId) {
+  return impl_->directory->PhoneList(personId);
+}
+
+std::string ShootDayVariable(Component& c, const std::string& name, float daySeq) {
+  if (!c.jobs.callsheetVariable) return std::string(kNothingToPrint);
+  return c.jobs.callsheetVariable(c, name, daySeq);
+}
+
+// Budget header variables come with the budget reports; until then their names print nothing.
+std::string BudgetVariable(Component&, const std::string&, const std::string&, std::int16_t,
+                           std::int32_t) {
+  return std::string(kNothingToPrint);
+}
+
+std::string FirstSetCall(Component& c, std::int32_t element, std::int32_t category,
+                         double currentDaySeq, std::int32_t currentDayId, double previousDaySeq) {
+  return FirstSetCallText(c, element, category, currentDaySeq, currentDayId, previousDaySeq);
+}
+
+}  // namespace vantprint

@@ -1,0 +1,273 @@
+// The detail body of a layout: one line block per row of the detail group's query, below the page's
+// own items, with break titles, linked columns and continuation pages.
+#include <algorithm>
+#include <limits>
+
+#include "data/database.h"
+#include "data/query_helpers.h"
+#include "entry/component.h"
+#include "layouts/column_expression.h"
+#include "layouts/column_tables.h"
+#include "layouts/data_source.h"
+#include "layouts/links.h"
+#include "layouts/print_layout.h"
+#include "layouts/row_values.h"
+#include "layouts/sql_parameters.h"
+#include "layouts/variables.h"
+#include "output/dates.h"
+#include "output/page_frame.h"
+#include "output/text_block.h"
+
+namespace vantprint {
+
+namespace {
+
+constexpr int kGroup = 0;  // the body prints one detail group
+constexpr int kOwnLevel = 1;
+
+struct BodySpacing {
+  double lineSpacing = 0;    // between the lines of one column
+  double detailSpacing = 0;  // after each row
+};
+
+BodySpacing ReadSpacing(Component& c, Database& forms, std::int32_t layoutId) {
+  BodySpacing spacing;
+  Recordset toc = ROsqlString(
+      c, "SELECT LINESPACING, DETAILSPACING FROM TOC WHERE ID = " + std::to_string(layoutId),
+      &forms);
+  if (!toc.IsEOF()) {
+    spacing.lineSpacing = RowNumber(toc, "LINESPACING");
+    spacing.detailSpacing = RowInt32(toc, "DETAILSPACING");
+  }
+  CloseRecordset(toc);
+  return spacing;
+}
+
+std::string StoredQuery(Component& c, Database& forms, const std::string& dataSource) {
+  return ReadLongText(c, &forms, Recordset(), "", 0, DataSourceId(dataSource));
+}
+
+// The row state of one body run.
+class Body {
+ public:
+  Body(Component& c, std::int32_t layoutId, Database& forms, ColumnTables& tables,
+       const VariableTable& variables, const DetailGroup& group, const BodySpacing& spacing)
+      : c_(c),
+        device_(*c.outputDevice),
+        layoutId_(layoutId),
+        forms_(forms),
+        tables_(tables),
+        variables_(variables),
+        group_(group),
+        spacing_(spacing),
+        crew_(c),
+        progress_(c) {}
+
+  LayoutResult Run(const std::string& query) {
+    resultSets_.clear();
+    resultSets_.emplace_back();
+    resultSets_[kGroup].resize(kOwnLevel + 1);
+    resultSets_[kGroup][kOwnLevel] = ROsqlString(c_, query);
+    // Linked levels are added behind it, so the group's rows are always reached afresh.
+    auto rows = [this]() -> Recordset& { return resultSets_[kGroup][kOwnLevel]; };
+    if (!rows().IsEOF()) {
+      rows().MoveLast();
+      rows().MoveFirst();
+    }
+    long count = std::max(rows().RecordCount(), 1L);
+    if (!group_.breakField.empty() && !rows().IsEOF())
+      previousBreak_ = FieldText(rows(), group_.breakField) + "X";
+
+    double rowTop = 0;
+    double rowOffset = 0;
+    while (!rows().IsEOF()) {
+      CloseLinkedLevels();
+      double lowest = -std::numeric_limits<double>::infinity();
+      double step = spacing_.lineSpacing;
+      for (int column = 1; column <= group_.columnCount; ++column) {
+        if (progress_.YieldAndCheckCancel()) return Cancel();
+        progress_.SetFraction(static_cast<double>(rows().AbsolutePosition()) / count);
+        if (column > tables_.a.UpperColumn()) continue;
+        rowTop = NumberOf(Slot(column_slot::kTop, column));
+        if (!TrimBlanks(Slot(column_slot::kLinkField, column).Text()).empty()) continue;
+        step = LineStep(column);
+        PrintBreakTitle(column, rowTop + rowOffset, rowOffset, step);
+        PrintColumn(column, rowTop + rowOffset, lowest, step);
+      }
+      if (lowest + step > rowTop + rowOffset) rowOffset = lowest - rowTop + step;
+      rowOffset += spacing_.detailSpacing;
+      rows().MoveNext();
+
+      if (rowTop + rowOffset > kBodyPageBreakY && !rows().IsEOF()) {
+        device_.NewPage();
+        if (PrintLayout(c_, layoutId_, true, false, tables_, variables_, kContinuationPage) ==
+            LayoutResult::Cancelled) {
+          CloseAll();
+          return LayoutResult::Cancelled;
+        }
+        progress_.SetCaption("Printing Detail");
+        ApplyPage2Adjust(tables_.a);
+        rowTop = tables_.a.UpperColumn() >= 1 ? NumberOf(Slot(column_slot::kTop, 1)) : 0;
+        rowOffset = 0;
+      }
+    }
+    CloseAll();
+    return LayoutResult::Done;
+  }
+
+ private:
+  const Value& Slot(int slot, int column) const { return tables_.a.At(slot, column); }
+
+  // The step between lines: the layout's line spacing, else the column's, else one line of its
+  // font (a layout without spacing would print every row on top of the one before).
+  double LineStep(int column) {
+    if (spacing_.lineSpacing > 0) return spacing_.lineSpacing;
+    double own = NumberOf(Slot(column_slot::kLineSpacing, column));
+    if (own > 0) return own;
+    ApplyColumnItemStyle(device_, tables_.a, column);
+    return LineHeight(device_);
+  }
+
+  void PrintBreakTitle(int column, double y, double& rowOffset, double step) {
+    if (group_.breakField.empty()) return;
+    std::string value = TrimBlanks(FieldText(resultSets_[kGroup][kOwnLevel], group_.breakField));
+    if (value == previousBreak_) return;
+    ApplyColumnItemStyle(device_, tables_.a, column);
+    device_.SetFontBold(true);
+    device_.SetFontUnderline(true);
+    double left = NumberOf(Slot(column_slot::kLeft, column));
+    // The title is kept trimmed, so one blank parts it from the value ("Unit" and "2").
+    std::string title = group_.breakTitle.empty() ? value : group_.breakTitle + " " + value;
+    PrintInBlock(*c_.ui, device_, title, left, y, 0, device_.PageWidth() - left, 0, 0, 0,
+                 kBlockLeft, 0);
+    rowOffset += 2 * step;
+    previousBreak_ = value;
+  }
+
+  // A column whose data source is neither "X" nor the group's is linked: its own query, with the
+  // enclosing rows' values as parameters, opens one level deeper, and the column prints once per
+  // row of it (nothing when it has none). Other columns print from the group's own row.
+  void PrintColumn(int column, double y, double& lowest, double step) {
+    std::string dataSource = Upper(TrimBlanks(Slot(column_slot::kDataSource, column).Text()));
+    std::string expression = Slot(column_slot::kDataField, column).Text();
+    double lineOffset = 0;
+    if (dataSource == "X" || dataSource == Upper(TrimBlanks(group_.dataSource))) {
+      PrintExpression(column, expression, resultSets_[kGroup][kOwnLevel], y, lineOffset, lowest,
+                      step);
+      return;
+    }
+    std::vector<Recordset>& levels = resultSets_[kGroup];
+    int level = static_cast<int>(levels.size());
+    std::string query = StoredQuery(c_, forms_, dataSource);
+    ReplaceSQLparms(*c_.ui, query, resultSets_, kGroup, level);
+    levels.push_back(ROsqlString(c_, query));
+    Recordset& linked = levels.back();
+    for (; !linked.IsEOF(); linked.MoveNext())
+      PrintExpression(column, expression, linked, y, lineOffset, lowest, step);
+    if (linked.RecordCount() > 0) linked.MoveFirst();
+  }
+
+  void PrintExpression(int column, const std::string& expression, const Recordset& row, double y,
+                       double& lineOffset, double& lowest, double step) {
+    double left = NumberOf(Slot(column_slot::kLeft, column));
+    double width = NumberOf(Slot(column_slot::kWidth, column));
+    int alignment = Int16Of(Slot(column_slot::kAlignment, column));
+    for (const std::string& line : ExpressionLines(expression)) {
+      std::vector<ExpressionPiece> pieces = ParseExpressionLine(line);
+      std::vector<std::string> texts = EvaluateExpressionLine(
+          pieces, [&](const ExpressionTerm& term) { return TermValue(term, row); });
+      // A line whose optional pieces were all left out takes no room.
+      if (texts.empty() && !pieces.empty()) continue;
+      double x = left;
+      double lineBottom = y + lineOffset;
+      for (const std::string& text : texts) {
+        ApplyColumnItemStyle(device_, tables_.a, column);
+        double last =
+            PrintInBlock(*c_.ui, device_, text, x, y + lineOffset, 0, width, 0, 0, 0, alignment, 0);
+        lineBottom = std::max(lineBottom, last);
+        x += device_.TextWidth(text);
+      }
+      lowest = std::max(lowest, lineBottom);
+      lineOffset = lineBottom - y + step;
+    }
+  }
+
+  std::string TermValue(const ExpressionTerm& term, const Recordset& row) {
+    std::string name = Upper(term.name);
+    if (name == "$SPACE") return "";
+    if (name == "$BUILDNAMEFORWARD") return crew_.ForwardName(row);
+    if (name == "$ADDRESS") return crew_.AddressText(RowInt32(row, "ADDRESSID"));
+    if (name == "$PHONES") return crew_.PhoneList(RowInt32(row, "PERSONID"));
+    if (name == "$ATTRIBUTEFIRSTSETCALL") {
+      auto variable = [&](const char* n) {
+        return LeadingNumber(ReplaceVariable(*c_.ui, n, variables_));
+      };
+      return FirstSetCall(c_, RowInt32(row, "ATTRIBUTE"), RowInt32(row, "CATEGORY"),
+                          variable("currDaySEQ"), static_cast<std::int32_t>(variable("currDayID")),
+                          variable("prevDaySEQ"));
+    }
+    if (name == "$VAR") return ReplaceVariable(*c_.ui, term.argument, variables_);
+    if (row.IsEOF() || row.IsBOF() || !row.HasField(term.name)) return "";
+    return FieldText(row, term.name);
+  }
+
+  void CloseLinkedLevels() {
+    std::vector<Recordset>& levels = resultSets_[kGroup];
+    while (levels.size() > kOwnLevel + 1) {
+      CloseRecordset(levels.back());
+      levels.pop_back();
+    }
+  }
+
+  void CloseAll() {
+    for (auto& levels : resultSets_)
+      for (Recordset& rs : levels) CloseRecordset(rs);
+  }
+
+  LayoutResult Cancel() {
+    CloseAll();
+    device_.KillDoc();
+    return LayoutResult::Cancelled;
+  }
+
+  Component& c_;
+  OutputDevice& device_;
+  std::int32_t layoutId_;
+  Database& forms_;
+  ColumnTables& tables_;
+  const VariableTable& variables_;
+  const DetailGroup& group_;
+  BodySpacing spacing_;
+  LayoutCrew crew_;
+  LayoutProgress progress_;
+  ResultSetTable resultSets_;
+  std::string previousBreak_;
+};
+
+}  // namespace
+
+LayoutResult PrintReportBody(Component& c, std::int32_t layoutId, Database& forms,
+                             DetailGroupTable& groups, ColumnTables& tables,
+                             const VariableTable& variables, const std::string& argument1) {
+  LayoutProgress(c).SetCaption("Printing Detail");
+  if (groups.size() > 1) {
+    c.ui->Notify(kMultipleDetailGroups, "", MessageIcon::Critical);
+    return LayoutResult::Done;
+  }
+  if (groups.empty()) return LayoutResult::Done;
+  BodySpacing spacing = ReadSpacing(c, forms, layoutId);
+  const DetailGroup& group = groups.front();
+  std::string query;
+  if (ParseDataSource(group.dataSource).type == "APP") {
+    if (DataSourceId(group.dataSource) != 1) {
+      c.ui->Notify(kApplicationSourceAboveOne);
+      return LayoutResult::Done;
+    }
+    query = argument1;
+  } else {
+    query = StoredQuery(c, forms, group.dataSource);
+  }
+  return Body(c, layoutId, forms, tables, variables, group, spacing).Run(query);
+}
+
+}  // namespace vantprint

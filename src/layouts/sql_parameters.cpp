@@ -1,0 +1,95 @@
+#include "layouts/sql_parameters.h"
+
+#include <cmath>
+
+#include "data/database_error.h"
+#include "data/query_helpers.h"
+#include "data/value.h"
+#include "layouts/row_values.h"
+#include "output/dates.h"
+#include "vantprint/ui.h"
+
+namespace vantprint {
+
+namespace {
+
+struct Parameter {
+  std::string field;
+  int level = 1;
+  bool levelOutOfRange = false;
+};
+
+// Reads "_digits_field" or "field" against the open levels.
+Parameter ReadParameter(Ui& ui, const std::string& name, int currentLevel, int openLevels) {
+  Parameter p;
+  if (name.empty() || name[0] != '_') {
+    p.field = name;
+    p.level = currentLevel > 1 ? currentLevel - 1 : 1;
+    return p;
+  }
+  std::string rest = name.substr(1);
+  size_t cut = rest.find('_');
+  std::string digits = cut == std::string::npos ? rest : rest.substr(0, cut);
+  p.field = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+  double number = LeadingNumber(digits);
+  std::string numberText = NumberText(number);
+  if (numberText != TrimBlanks(digits) || number != std::floor(number)) {
+    ui.Notify(digits + " is not a supported parameter in ReplaceSQLparms().");
+    p.level = 1;
+  } else if (number == 0) {
+    ui.Notify("Replacable parameter cannot specify a result set of 0 (zero).");
+    p.level = 1;
+  } else if (number > openLevels) {
+    ui.Notify(
+        "Target index for result set is larger than the number of results.  Query will fail.");
+    p.levelOutOfRange = true;
+  } else {
+    p.level = static_cast<int>(number);
+  }
+  return p;
+}
+
+// A field value as the query holds it: text quoted, numbers and dates as numbers.
+std::string Replacement(Ui& ui, const Recordset& row, const std::string& field,
+                        const std::string& name) {
+  const Value& v = row.Field(field);
+  bool textField = v.Kind() == ValueKind::Text || row.FieldSize(field) > 0;
+  if (textField) return SqlQuote(v.Kind() == ValueKind::Text ? v.TextRef() : std::string());
+  std::string text = v.IsNumber() ? NumberText(v.Number()) : std::string();
+  if (text.empty())
+    ui.Notify("Error resolving variable " + name +
+              ". Expected numeric result, but received empty string.");
+  return text;
+}
+
+}  // namespace
+
+void ReplaceSQLparms(Ui& ui, std::string& query, const ResultSetTable& resultSets, int group,
+                     int currentLevel) {
+  const std::vector<Recordset>& levels = resultSets.at(static_cast<size_t>(group));
+  int openLevels = static_cast<int>(levels.size()) - 1;
+  size_t from = 0;
+  for (size_t at = query.find('@', from); at != std::string::npos; at = query.find('@', from)) {
+    std::string rest = query.substr(at + 1);
+    size_t end = rest.find("\r\n");
+    if (end == std::string::npos) end = rest.find(' ');
+    if (end == std::string::npos) end = rest.size();
+    std::string name = rest.substr(0, end);
+    Parameter p = ReadParameter(ui, name, currentLevel, openLevels);
+    if (p.levelOutOfRange)
+      throw DatabaseError("The query parameter @" + name + " names result set level " +
+                          "beyond the " + std::to_string(openLevels) + " open");
+    if (p.level > openLevels || !levels[static_cast<size_t>(p.level)].IsOpen())
+      throw DatabaseError("The query parameter @" + name + " needs result set level " +
+                          std::to_string(p.level) + ", which is not open");
+    const Recordset& row = levels[static_cast<size_t>(p.level)];
+    if (!row.HasField(p.field) || row.IsEOF() || row.IsBOF())
+      throw DatabaseError("The query parameter @" + name + " names no field of the current row" +
+                          " of result set level " + std::to_string(p.level));
+    std::string value = Replacement(ui, row, p.field, name);
+    query = query.substr(0, at) + value + rest.substr(end);
+    from = at + value.size();
+  }
+}
+
+}  // namespace vantprint

@@ -1,0 +1,84 @@
+#include "layouts/sql_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include "data/database_error.h"
+#include "support/fixture_db.h"
+#include "support/recording_ui.h"
+
+namespace vantprint {
+namespace {
+
+// Three levels open on three people; the third has a quote and an "@" in the name and no address.
+struct Levels : ::testing::Test {
+  testing::FixtureDatabase project{
+      "INSERT INTO PEOPLE (PERSONID, LASTNAME, FIRSTNAME, ADDRESSID) VALUES "
+      "(1, 'Cole', 'Ann', 11), (2, 'Diaz', 'Ben', 12), (3, 'O\"Brien @home', 'Cy', NULL);"};
+  testing::RecordingUi ui;
+  ResultSetTable sets;
+  Levels() {
+    sets.emplace_back();
+    sets[0].resize(1);  // level 0 is not used
+    for (int id = 1; id <= 3; ++id)
+      sets[0].push_back(
+          project.db->OpenRecordset("SELECT * FROM PEOPLE WHERE PERSONID = " + std::to_string(id)));
+  }
+  std::string Replace(std::string query, int level) {
+    ReplaceSQLparms(ui, query, sets, 0, level);
+    return query;
+  }
+};
+
+TEST_F(Levels, PlainNamesReadTheEnclosingLevelAndPrefixedNamesTheirOwn) {
+  EXPECT_EQ(Replace("WHERE X = @LASTNAME", 1), "WHERE X = \"Cole\"");  // level 1 reads itself
+  EXPECT_EQ(Replace("WHERE X = @LASTNAME", 2), "WHERE X = \"Cole\"");
+  EXPECT_EQ(Replace("WHERE X = @LASTNAME", 3), "WHERE X = \"Diaz\"");
+  EXPECT_EQ(Replace("WHERE X = @_1_LASTNAME AND Y = @_2_PERSONID", 3),
+            "WHERE X = \"Cole\" AND Y = 2");
+  EXPECT_EQ(Replace("WHERE ID = @ADDRESSID\r\nORDER BY 1", 2), "WHERE ID = 11\r\nORDER BY 1");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Levels, ValuesGoInQuotedNeverAsQueryText) {
+  // The quote is doubled inside the literal; the "@" inside the value is not a parameter.
+  EXPECT_EQ(Replace("WHERE X = @_3_LASTNAME AND Y = @_1_PERSONID", 1),
+            "WHERE X = \"O\"\"Brien @home\" AND Y = 1");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Levels, BadLevelsFallBackToLevelOneWithTheirMessage) {
+  EXPECT_EQ(Replace("@_x_LASTNAME", 3), "\"Cole\"");
+  EXPECT_EQ(Replace("@_01_LASTNAME", 3), "\"Cole\"");
+  EXPECT_EQ(Replace("@_0_LASTNAME", 3), "\"Cole\"");
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[0].text, "x is not a supported parameter in ReplaceSQLparms().");
+  EXPECT_EQ(ui.messages[1].text, "01 is not a supported parameter in ReplaceSQLparms().");
+  EXPECT_EQ(ui.messages[2].text, "Replacable parameter cannot specify a result set of 0 (zero).");
+}
+
+TEST_F(Levels, ALevelAboveTheOpenOnesFailsTheQuery) {
+  EXPECT_THROW(Replace("@_4_LASTNAME", 3), DatabaseError);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Target index for result set is larger than the number of results.  Query will fail.");
+}
+
+TEST_F(Levels, AnEmptyNumberIsReportedAndInsertedEmpty) {
+  EXPECT_EQ(Replace("WHERE ID = @_3_ADDRESSID", 1), "WHERE ID = ");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Error resolving variable _3_ADDRESSID. Expected numeric result, but received empty "
+            "string.");
+}
+
+TEST_F(Levels, AFieldTheRowDoesNotHaveIsNamed) {
+  try {
+    Replace("@NOSUCH", 2);
+    FAIL() << "no error";
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("@NOSUCH"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vantprint
