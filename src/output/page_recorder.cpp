@@ -199,11 +199,21 @@ double PageRecorder::PageHeight() const {
 
 void PageRecorder::SetOrientation(int v) {
   orientation_ = v == kOrientationLandscape ? kOrientationLandscape : kOrientationPortrait;
+  ResizeEmptyPage();
 }
 
 void PageRecorder::SetPaperSize(int v) {
   PaperFor(v);  // refuses an unknown code
   paperSize_ = v;
+  ResizeEmptyPage();
+}
+
+// A page nothing was drawn on yet takes the paper and orientation set now, so a report that turns
+// the page right after StartDoc or NewPage gets its first page turned too.
+void PageRecorder::ResizeEmptyPage() {
+  if (!open_ || overlayPage_ || doc_.pages.empty() || !doc_.pages.back().ops.empty()) return;
+  doc_.pages.back().width = PageWidth();
+  doc_.pages.back().height = PageHeight();
 }
 
 void PageRecorder::SetTextAlign(int v) {

@@ -44,9 +44,11 @@ TEST(PageRecorderLifeCycle, PaperSizeAndOrientationApplyToThePagesThatFollow) {
   EXPECT_EQ(dev.PageWidth(), kLetterWidth);  // letter by default
   EXPECT_EQ(dev.PageHeight(), kLetterHeight);
   dev.StartDoc();
+  dev.DrawLine(0, 0, 100, 100);  // page 1 has something on it: it keeps its paper
   dev.SetPaperSize(kPaperLegal);
   EXPECT_EQ(dev.PageHeight(), 20160);  // 14 inches
   dev.NewPage();
+  dev.DrawLine(0, 0, 100, 100);
   dev.SetOrientation(kOrientationLandscape);
   dev.SetPaperSize(kPaperA4);
   dev.NewPage();
@@ -54,6 +56,16 @@ TEST(PageRecorderLifeCycle, PaperSizeAndOrientationApplyToThePagesThatFollow) {
   EXPECT_EQ(dev.document().PageAt(2).height, 20160);
   EXPECT_EQ(dev.document().PageAt(3).width, 16838);  // A4 turned: 297 mm across
   EXPECT_THROW(dev.SetPaperSize(77), OutputError);
+}
+
+TEST(PageRecorderLifeCycle, AnEmptyPageTakesTheOrientationSetOnIt) {
+  PageRecorder dev;
+  dev.StartDoc();
+  dev.SetOrientation(kOrientationLandscape);  // right after StartDoc, as layouts do
+  dev.DrawLine(0, 0, 100, 100);
+  dev.EndDoc();
+  EXPECT_EQ(dev.document().PageAt(1).width, kLetterHeight);
+  EXPECT_EQ(dev.document().PageAt(1).height, kLetterWidth);
 }
 
 TEST(PageRecorderLifeCycle, RefusesMarginsThePageCannotHold) {
