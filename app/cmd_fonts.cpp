@@ -36,10 +36,10 @@ void AddFontsCommand(CLI::App& app, Tool&, ExitCode& code) {
     bool allResolved = true;
     for (const Expected& e : expected) {
       FaceInfo face = fonts.Resolve(e.family);
-      FontSpec spec;
-      spec.name = e.family;
-      spec.size = 10;
-      double lineHeight = fonts.Measure(spec, "X").height;
+      FontSpec font;
+      font.name = e.family;
+      font.size = 10;
+      double lineHeight = fonts.Measure(font, "X").height;
       bool ok = Matches(face.family, e.matches);
       std::string style = face.family.ends_with(face.style) ? "" : " " + face.style;
       allResolved = allResolved && ok;

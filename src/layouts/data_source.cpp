@@ -97,17 +97,17 @@ std::string ByName(Component& c, std::int32_t layoutId, const std::string& itemN
 }  // namespace
 
 DataSourceSpec ParseDataSource(const std::string& dataSource) {
-  DataSourceSpec spec;
+  DataSourceSpec source;
   std::string text = TrimBlanks(dataSource);
   if (text.empty()) {
-    spec.blank = true;
+    source.blank = true;
   } else if (Upper(text) == "X") {
-    spec.byName = true;
+    source.byName = true;
   } else {
-    if (text.size() > 1) spec.type = Upper(TrimBlanks(text.substr(1, 3)));
-    if (text.size() > 5) spec.id = Upper(TrimBlanks(text.substr(5)));
+    if (text.size() > 1) source.type = Upper(TrimBlanks(text.substr(1, 3)));
+    if (text.size() > 5) source.id = Upper(TrimBlanks(text.substr(5)));
   }
-  return spec;
+  return source;
 }
 
 std::int32_t DataSourceId(const std::string& dataSource) {
@@ -119,12 +119,12 @@ std::string ResolveDataSource(Component& c, std::int32_t layoutId, const LayoutF
                               const LayoutArguments& arguments, const VariableTable& variables,
                               DetailGroupTable& groups, int& column) {
   column = 0;
-  DataSourceSpec spec = ParseDataSource(field.dataSource);
+  DataSourceSpec source = ParseDataSource(field.dataSource);
   bool nameLayout = layoutId == 2 || layoutId == 3 || layoutId == 4;
-  if (spec.blank || (spec.byName && nameLayout))
+  if (source.blank || (source.byName && nameLayout))
     return ByName(c, layoutId, field.itemName, arguments, column);
 
-  std::string type = spec.byName ? "SQL" : spec.type;
+  std::string type = source.byName ? "SQL" : source.type;
   if (type == "SQL" || type == "APP") {
     for (DetailGroup& group : groups) {
       if (group.detailGroup == field.detailGroup) {
@@ -132,10 +132,10 @@ std::string ResolveDataSource(Component& c, std::int32_t layoutId, const LayoutF
         return kNothing;
       }
     }
-    if (spec.byName) return ByName(c, layoutId, field.itemName, arguments, column);
+    if (source.byName) return ByName(c, layoutId, field.itemName, arguments, column);
     return kNothing;
   }
-  if (type == "SYS") return SystemValue(c, spec.id);
+  if (type == "SYS") return SystemValue(c, source.id);
   if (type == "NRV") return ReplaceVariable(*c.ui, field.dataField, variables);
   return kNothing;
 }

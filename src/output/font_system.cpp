@@ -216,11 +216,11 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
 }
 
 FaceInfo FontSystem::Resolve(const std::string& family, bool bold, bool italic) {
-  FontSpec spec;
-  spec.name = family;
-  spec.bold = bold;
-  spec.italic = italic;
-  PangoLayout* layout = NewLayout(impl_->context, spec, "X");
+  FontSpec wanted;
+  wanted.name = family;
+  wanted.bold = bold;
+  wanted.italic = italic;
+  PangoLayout* layout = NewLayout(impl_->context, wanted, "X");
   const PangoFontDescription* desc = pango_layout_get_font_description(layout);
   PangoFont* font = pango_font_map_load_font(impl_->fontMap, impl_->context, desc);
   g_object_unref(layout);
