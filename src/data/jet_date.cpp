@@ -5,37 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "data/civil_date.h"
 #include "data/jet_lexer.h"
 #include "data/jet_sql.h"
 
 namespace vantprint {
 
-namespace {
-
-// Days since 1970-01-01 of a civil date (Howard Hinnant's algorithm).
-long long DaysFromCivil(long long y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-constexpr long long kDaysFrom1970To18991230 = -25569;
-
-}  // namespace
+namespace {}  // namespace
 
 double DateSerialOf(int year, int month, int day, int hour, int minute, int second) {
   // Months out of 1..12 carry into the year and days out of the month carry into the next, as
   // a date built from parts does.
-  long long y = year + (month - 1) / 12;
-  int m = (month - 1) % 12;
-  if (m < 0) {
-    m += 12;
-    --y;
-  }
-  long long days = DaysFromCivil(y, m + 1, 1) + (day - 1) - kDaysFrom1970To18991230;
+  long long days = SerialDayOf(year, month, day);
   double time = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
   // Before 1899-12-30 the time of day still counts away from zero: -1.25 is 1899-12-29 6:00.
   return days < 0 ? static_cast<double>(days) - time : static_cast<double>(days) + time;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/civil_date.h"
 #include "data/jet_lexer.h"
 #include "data/jet_sql.h"
 #include "data/value.h"
@@ -47,21 +48,6 @@ const char* NamedFormat(std::string_view format, const auto& table) {
   }
   return nullptr;
 }
-
-// Civil date of a day count since 1970-01-01 (Howard Hinnant's algorithm).
-void CivilFromDays(long long z, int& y, int& m, int& d) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-constexpr long long kSerialOf1970 = 25569;
 
 size_t RunLength(std::string_view s, size_t i) {
   size_t n = 1;
@@ -116,8 +102,8 @@ std::string FormatDate(double serial, std::string_view format) {
   double whole = serial < 0 ? std::trunc(serial) : std::floor(serial);
   long long seconds = std::llround(std::fabs(serial - whole) * 86400.0);
   if (seconds >= 86400) seconds = 86399;
-  int year = 0, month = 0, day = 0;
-  CivilFromDays(static_cast<long long>(whole) - kSerialOf1970, year, month, day);
+  const CivilDate date = CivilOfSerialDay(static_cast<long long>(whole));
+  const int year = date.year, month = date.month, day = date.day;
   int weekday = static_cast<int>(((static_cast<long long>(whole) + 6) % 7 + 7) % 7);
   int hour = static_cast<int>(seconds / 3600), minute = static_cast<int>(seconds / 60 % 60),
       second = static_cast<int>(seconds % 60);

@@ -1,5 +1,7 @@
 #include "data/value.h"
 
+#include "data/civil_date.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,30 +11,13 @@ namespace vantprint {
 
 namespace {
 
-// Civil date of a day count since 1970-01-01 (Howard Hinnant's algorithm).
-void CivilFromDays(long long z, int& y, int& m, int& d) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long yy = static_cast<long long>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yy + (m <= 2));
-}
-
-// Days from 1899-12-30 to 1970-01-01.
-constexpr long long kSerialOfUnixEpoch = 25569;
-
 std::string DateText(double serial) {
   double whole = std::floor(serial);
   // Jet keeps the time as the fraction's magnitude even before 1899-12-30.
   double fraction = std::fabs(serial - std::trunc(serial));
   if (serial < 0) whole = std::trunc(serial);
-  int y = 0, m = 0, d = 0;
-  CivilFromDays(static_cast<long long>(whole) - kSerialOfUnixEpoch, y, m, d);
+  const CivilDate date = CivilOfSerialDay(static_cast<long long>(whole));
+  const int y = date.year, m = date.month, d = date.day;
   char buf[64];
   long seconds = std::lround(fraction * 86400.0);
   if (seconds >= 86400) seconds = 86399;

@@ -9,34 +9,6 @@ namespace vantprint {
 
 namespace {
 
-// Days from 1899-12-30 to 1970-01-01.
-constexpr long long kSerialOfUnixEpoch = 25569;
-
-// Day count since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const auto yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
-CivilDate CivilFromDays(long long z) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const auto doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long yy = static_cast<long long>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  CivilDate c;
-  c.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  c.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  c.year = static_cast<int>(yy + (c.month <= 2));
-  return c;
-}
-
 // Whole days and seconds of the day of a serial; the time is the fraction's magnitude, also before
 // day 0, and a time that rounds to midnight belongs to the next day.
 void Split(DateSerial d, long long& days, long& seconds) {
@@ -59,10 +31,7 @@ bool ToInt16(double v, int& out) {
 }  // namespace
 
 DateSerial DateFromParts(int year, int month, int day) {
-  long long y = year + static_cast<long long>(std::floor((month - 1) / 12.0));
-  int m = ((month - 1) % 12 + 12) % 12 + 1;
-  long long days = DaysFromCivil(y, static_cast<unsigned>(m), 1) + (day - 1);
-  return DateSerial{static_cast<double>(days + kSerialOfUnixEpoch)};
+  return DateSerial{static_cast<double>(SerialDayOf(year, month, day))};
 }
 
 DateSerial SerialOf(const std::tm& moment) {
@@ -75,7 +44,7 @@ CivilDate CivilOf(DateSerial d) {
   long long days;
   long seconds;
   Split(d, days, seconds);
-  return CivilFromDays(days - kSerialOfUnixEpoch);
+  return CivilOfSerialDay(days);
 }
 
 TimeOfDay TimeOf(DateSerial d) {

@@ -6,16 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/civil_date.h"
 #include "data/value.h"
 #include "entry/number_text.h"
 #include "vantprint/clock.h"
 
 namespace vantprint {
-
-struct CivilDate {
-  int year = 0, month = 0, day = 0;
-  bool operator==(const CivilDate&) const = default;
-};
 
 struct TimeOfDay {
   int hour = 0, minute = 0, second = 0;
