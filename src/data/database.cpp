@@ -26,6 +26,12 @@ struct DatabaseData {
 
 namespace {
 
+// Query texts built with values in them never repeat; past these counts the caches start afresh so
+// that a long session's memory stays bounded. A statement is always reset before it is handed out
+// and stepped to its end before the next one is asked for, so none is in use when they go.
+constexpr size_t kStatementCacheLimit = 256;
+constexpr size_t kTranslationCacheLimit = 1024;
+
 std::string Quoted(std::string_view name) {
   std::string out = "\"";
   for (char ch : name) {
@@ -92,6 +98,10 @@ sqlite3_stmt* Database::Prepare(const std::string& sqliteSql) {
     throw DatabaseError(std::string(sqlite3_errmsg(d_->db)) + " in \"" + d_->path + "\"");
   }
   if (!stmt) throw DatabaseError("Empty query on \"" + d_->path + "\"");
+  if (d_->statements.size() >= kStatementCacheLimit) {
+    for (auto& [text, old] : d_->statements) sqlite3_finalize(old);
+    d_->statements.clear();
+  }
   while (tail && *tail && std::isspace(static_cast<unsigned char>(*tail))) ++tail;
   if (tail && *tail && *tail != ';') {
     sqlite3_finalize(stmt);
@@ -109,6 +119,7 @@ Recordset Database::OpenRecordset(std::string_view jetSql, RecordsetKind kind) {
     sql = cached->second;
   } else {
     sql = TranslateJetSql(jet);
+    if (d_->translations.size() >= kTranslationCacheLimit) d_->translations.clear();
     d_->translations.emplace(jet, sql);
   }
   sqlite3_stmt* stmt = nullptr;

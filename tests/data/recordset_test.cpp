@@ -144,6 +144,26 @@ TEST(Database, ReadOnlyOpenRefusesEveryWrite) {
   EXPECT_EQ(again.Field("N").Text(), "0");
 }
 
+TEST(Database, ManyDistinctQueriesKeepAnsweringRightly) {
+  FixtureDatabase f(kStrips, false);
+  Recordset first = f.db->OpenRecordset("SELECT * FROM SCD WHERE STRIPID = 10");
+  Recordset table = f.db->OpenTable("SCD");
+  table.SetIndex("SCD6");
+  // More query texts than the caches keep: each still answers, and so do the first ones.
+  for (int i = 0; i < 600; ++i) {
+    Recordset rs =
+        f.db->OpenRecordset("SELECT " + std::to_string(i) + " AS N, COUNT(*) AS C FROM SCD");
+    ASSERT_EQ(rs.Field("N").Text(), std::to_string(i));
+    ASSERT_EQ(rs.Field("C").Text(), "3");
+  }
+  EXPECT_EQ(f.db->OpenRecordset("SELECT * FROM SCD WHERE STRIPID = 10").Field("SCENENUM").Text(),
+            "1");
+  first.FindFirst("SCENENUM = \"1\"");
+  EXPECT_FALSE(first.NoMatch());
+  table.Seek("=", {Value(30)});
+  EXPECT_EQ(table.Field("SCENENUM").Text(), "12A");
+}
+
 TEST(Database, ErrorsNameTheFileOrTheTable) {
   testing::TempDir dir;
   try {
