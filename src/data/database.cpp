@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "data/sql_text.h"
 
 #include <sqlite3.h>
 
@@ -31,15 +32,6 @@ namespace {
 // and stepped to its end before the next one is asked for, so none is in use when they go.
 constexpr size_t kStatementCacheLimit = 256;
 constexpr size_t kTranslationCacheLimit = 1024;
-
-std::string Quoted(std::string_view name) {
-  std::string out = "\"";
-  for (char ch : name) {
-    if (ch == '"') out += '"';
-    out += ch;
-  }
-  return out + "\"";
-}
 
 }  // namespace
 
@@ -153,7 +145,7 @@ Recordset Database::OpenTable(std::string_view table) {
   d->kind = RecordsetKind::Table;
   d->name = std::string(table);
   d->source = std::string(table);
-  sqlite3_stmt* stmt = Prepare("SELECT rowid, * FROM " + Quoted(table));
+  sqlite3_stmt* stmt = Prepare("SELECT rowid, * FROM " + QuotedIdentifier(table));
   ReadRows(stmt, *d, true);
   return Recordset(std::move(d));
 }

@@ -2,6 +2,7 @@
 // are copied; between them every expression is parsed with Jet's operator precedence and written
 // back in SQLite's, with parentheses only where SQLite would group the operands differently.
 #include "data/jet_sql.h"
+#include "data/sql_text.h"
 
 #include <algorithm>
 #include <array>
@@ -123,15 +124,6 @@ std::string SqlString(std::string_view value) {
     if (c == '\'') out += '\'';
   }
   return out + "'";
-}
-
-std::string QuotedName(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    out += c;
-    if (c == '"') out += '"';
-  }
-  return out + "\"";
 }
 
 std::string SerialText(double serial) {
@@ -590,7 +582,8 @@ class Translator {
     }
     Take();  // (
     std::string args = Parenthesized();
-    std::string callee = Listed(kNotFunctionInSqlite, upper) ? QuotedName(name) : std::string(name);
+    std::string callee =
+        Listed(kNotFunctionInSqlite, upper) ? QuotedIdentifier(name) : std::string(name);
     Expr e = Leaf(nameToken.space, callee + "(" + args + ")");
     e.text = Listed(kTextFunctions, upper);
     return e;
@@ -612,12 +605,12 @@ class Translator {
   }
 
   static std::string IdentifierText(std::string_view word) {
-    return Listed(kNotBareInSqlite, Upper(word)) ? QuotedName(word) : std::string(word);
+    return Listed(kNotBareInSqlite, Upper(word)) ? QuotedIdentifier(word) : std::string(word);
   }
 
   static std::string NameText(const Token& t) {
     if (t.text.front() == '`') return std::string(t.text);
-    return QuotedName(t.text.substr(1, t.text.size() - 2));
+    return QuotedIdentifier(t.text.substr(1, t.text.size() - 2));
   }
 
   std::string_view jet_;

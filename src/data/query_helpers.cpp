@@ -1,4 +1,5 @@
 #include "data/query_helpers.h"
+#include "data/sql_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,12 +15,6 @@ std::string Trim(std::string_view s) {
   while (b < e && s[b] == ' ') ++b;
   while (e > b && s[e - 1] == ' ') --e;
   return std::string(s.substr(b, e - b));
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
 }
 
 Recordset OpenQuery(Component& c, std::optional<std::string_view> sql, Database* db,
@@ -70,12 +65,13 @@ std::string SqlQuote(std::string_view text) {
 std::string DataLookup(Component& c, std::string_view key, std::string_view subKey,
                        std::string_view field, std::string* xref) {
   std::string name = Trim(field).empty() ? "DATA1" : std::string(field);
-  std::string sub = Upper(Trim(subKey));
+  std::string sub = AsciiUpper(Trim(subKey));
   // An empty sub-key also matches a row whose SUBKEY was never filled.
   std::string subCondition =
       sub.empty() ? "(SUBKEY = \"\" OR SUBKEY Is Null)" : "SUBKEY = " + SqlQuote(sub);
-  Recordset rs = ROsqlString(
-      c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote(Upper(Trim(key))) + " AND " + subCondition);
+  Recordset rs =
+      ROsqlString(c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote(AsciiUpper(Trim(key))) + " AND " +
+                         subCondition);
   if (rs.IsEOF()) return "";
   std::string value = FieldText(rs, name);
   if (xref) *xref = FieldText(rs, "XREFNUM");

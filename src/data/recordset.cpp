@@ -1,4 +1,5 @@
 #include "data/recordset.h"
+#include "data/sql_text.h"
 
 #include <sqlite3.h>
 
@@ -14,21 +15,6 @@ namespace vantprint {
 
 namespace {
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::string Quoted(std::string_view name) {
-  std::string out = "\"";
-  for (char ch : name) {
-    if (ch == '"') out += '"';
-    out += ch;
-  }
-  return out + "\"";
-}
-
 // "TEXT(50) COLLATE NOCASE" gives 50.
 int DeclaredSize(const char* decl) {
   if (!decl) return 0;
@@ -38,7 +24,7 @@ int DeclaredSize(const char* decl) {
 
 bool DeclaredAs(const char* decl, const char* word) {
   if (!decl) return false;
-  std::string d = Upper(decl);
+  std::string d = AsciiUpper(decl);
   return d.rfind(word, 0) == 0;
 }
 
@@ -93,7 +79,7 @@ long long DataVersion(sqlite3* db) {
 }  // namespace
 
 int RecordsetData::ColumnOf(std::string_view n) const {
-  auto found = byName.find(Upper(n));
+  auto found = byName.find(AsciiUpper(n));
   return found == byName.end() ? -1 : found->second;
 }
 
@@ -116,11 +102,12 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
     const char* origin = sqlite3_column_origin_name(stmt, i);
     col.table = table ? table : "";
     col.origin = origin ? origin : "";
-    if (col.table.empty() || (!commonTable.empty() && Upper(commonTable) != Upper(col.table))) {
+    if (col.table.empty() ||
+        (!commonTable.empty() && AsciiUpper(commonTable) != AsciiUpper(col.table))) {
       oneTable = false;
     }
     if (commonTable.empty()) commonTable = col.table;
-    d.byName.emplace(Upper(col.name), static_cast<int>(d.columns.size()));
+    d.byName.emplace(AsciiUpper(col.name), static_cast<int>(d.columns.size()));
     d.columnNames.push_back(col.name);
     d.columns.push_back(std::move(col));
   }
@@ -296,7 +283,7 @@ class CriteriaMatcher {
       if (i) sql += ", ";
       sql += "?" + std::to_string(i + 1);
       if (d.columns[i].isText) sql += " COLLATE NOCASE";
-      sql += " AS " + Quoted(d.columns[i].name);
+      sql += " AS " + QuotedIdentifier(d.columns[i].name);
     }
     if (d.columns.empty()) sql += "1";
     sql += ") WHERE " + TranslateJetSql(criteria);
@@ -374,7 +361,7 @@ void SortByIndex(RecordsetData& d) {
 void Refresh(RecordsetData& d) {
   sqlite3* db = d.db->Handle();
   if (DataVersion(db) == d.dataVersion) return;
-  sqlite3_stmt* stmt = d.db->Prepare("SELECT rowid, * FROM " + Quoted(d.name));
+  sqlite3_stmt* stmt = d.db->Prepare("SELECT rowid, * FROM " + QuotedIdentifier(d.name));
   ReadRows(stmt, d, true);
   if (!d.indexColumns.empty()) SortByIndex(d);
 }
@@ -510,12 +497,12 @@ void Recordset::Update() {
       std::vector<Value> values;
       for (int i : writable) {
         if (d.buffer[i].IsNull()) continue;
-        cols += (values.empty() ? "" : ", ") + Quoted(columnName(i));
+        cols += (values.empty() ? "" : ", ") + QuotedIdentifier(columnName(i));
         marks += values.empty() ? "?" : ", ?";
         values.push_back(d.buffer[i]);
       }
       std::string sql =
-          "INSERT INTO " + Quoted(d.name) +
+          "INSERT INTO " + QuotedIdentifier(d.name) +
           (values.empty() ? " DEFAULT VALUES" : " (" + cols + ") VALUES (" + marks + ")");
       Run(db, sql, values);
       d.rows.push_back(d.buffer);
@@ -524,7 +511,7 @@ void Recordset::Update() {
       std::string set;
       std::vector<Value> values;
       for (int i : writable) {
-        set += (values.empty() ? "" : ", ") + Quoted(columnName(i)) + " = ?";
+        set += (values.empty() ? "" : ", ") + QuotedIdentifier(columnName(i)) + " = ?";
         values.push_back(d.buffer[i]);
       }
       std::string where;
@@ -533,17 +520,17 @@ void Recordset::Update() {
         values.push_back(static_cast<std::int64_t>(d.rowids[d.position]));
       } else {
         // The row is the first one of the table that still holds what was read.
-        where = "rowid = (SELECT rowid FROM " + Quoted(d.name) + " WHERE ";
+        where = "rowid = (SELECT rowid FROM " + QuotedIdentifier(d.name) + " WHERE ";
         bool first = true;
         for (int i : writable) {
-          where += (first ? "" : " AND ") + Quoted(columnName(i)) + " IS ?";
+          where += (first ? "" : " AND ") + QuotedIdentifier(columnName(i)) + " IS ?";
           values.push_back(d.rows[d.position][i]);
           first = false;
         }
         where += " LIMIT 1)";
       }
       if (!set.empty()) {
-        Run(db, "UPDATE " + Quoted(d.name) + " SET " + set + " WHERE " + where, values);
+        Run(db, "UPDATE " + QuotedIdentifier(d.name) + " SET " + set + " WHERE " + where, values);
         if (sqlite3_changes(db.Handle()) == 0) {
           throw DatabaseError("The record to save is no longer in " + d.name + "; nothing saved.");
         }
