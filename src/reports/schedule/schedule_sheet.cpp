@@ -132,6 +132,16 @@ std::string PageLengthWithUnit(const std::string& pageText) {
   return pageText + " pg.";
 }
 
+void ScheduleSheet::PrintDayTotal(const std::string& caption, const std::string& total,
+                                  const char* unit) {
+  SetDeviceFont(device_, "Arial", 10, true);
+  NextLine();
+  device_.Text("End of " + ClosingCaption(caption) + " - Total Pages " +
+               (total.empty() ? "0" : total) + unit);
+  AdvanceLine(device_, X(0));
+  device_.SetFontBold(false);
+}
+
 std::string TrimBlanks(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";

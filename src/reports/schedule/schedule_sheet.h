@@ -56,6 +56,10 @@ class ScheduleSheet {
   // right in italics on the line below the pen first; withFooter prints the page footer.
   void BreakPage(const std::string& continued, bool withFooter);
 
+  // The day's closing line on the next line, in Arial 10 bold: "End of " the closing caption,
+  // " - Total Pages " and the total ("0" when it is empty), then unit (" .pgs." or " pgs.").
+  void PrintDayTotal(const std::string& caption, const std::string& total, const char* unit);
+
   // Text at (offset, y), one line.
   void TextAt(double offset, double y, const std::string& text);
   // Text flush right against the area's right edge on the pen's line.

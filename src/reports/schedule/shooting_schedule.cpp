@@ -92,12 +92,7 @@ bool ShootingSchedule::PrintItem(const ScheduleItem& item) {
     if (sheet.LessThanSeventhLeft()) breakPage();
   }
 
-  SetDeviceFont(d, "Arial", 10, true);
-  sheet.NextLine();
-  if (total.empty()) total = "0";
-  d.Text("End of " + ClosingCaption(item.caption) + " - Total Pages " + total + " pgs.");
-  AdvanceLine(d, sheet.X(0));
-  d.SetFontBold(false);
+  sheet.PrintDayTotal(item.caption, total, " pgs.");
   return true;
 }
 
