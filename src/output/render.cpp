@@ -158,10 +158,22 @@ void RequirePages(const Document& doc, const std::string& path) {
   if (doc.pages.empty()) throw OutputError("cannot write " + path + ": the document has no pages");
 }
 
-void CheckSurface(cairo_surface_t* surface, const std::string& path) {
-  cairo_status_t status = cairo_surface_status(surface);
+void ThrowUnlessWritten(cairo_status_t status, const std::string& path) {
   if (status != CAIRO_STATUS_SUCCESS)
     throw OutputError("cannot write " + path + ": " + cairo_status_to_string(status));
+}
+
+void CheckSurface(cairo_surface_t* surface, const std::string& path) {
+  ThrowUnlessWritten(cairo_surface_status(surface), path);
+}
+
+// Flushes a stream surface into its file, releases it, and keeps the file when all went well.
+void FinishSurface(cairo_surface_t* surface, AtomicFile& file, const std::string& path) {
+  cairo_surface_finish(surface);
+  cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  ThrowUnlessWritten(status, path);
+  file.Commit();
 }
 
 }  // namespace
@@ -186,12 +198,7 @@ void RenderPdf(const Document& doc, const std::string& path, FontSystem& fonts) 
     cairo_show_page(cr);
   }
   cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw OutputError("cannot write " + path + ": " + cairo_status_to_string(status));
-  file.Commit();
+  FinishSurface(surface, file, path);
 }
 
 std::vector<std::string> RenderPng(const Document& doc, const std::string& path, double dpi,
@@ -215,8 +222,7 @@ std::vector<std::string> RenderPng(const Document& doc, const std::string& path,
     AtomicFile file(target);
     cairo_status_t status = cairo_surface_write_to_png_stream(surface, WriteToFile, &file);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS)
-      throw OutputError("cannot write " + target + ": " + cairo_status_to_string(status));
+    ThrowUnlessWritten(status, target);
     file.Commit();
     written.push_back(target);
   }
@@ -236,12 +242,7 @@ std::vector<std::string> RenderSvg(const Document& doc, const std::string& path,
     cairo_t* cr = cairo_create(surface);
     PaintPage(cr, page, fonts);
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS)
-      throw OutputError("cannot write " + target + ": " + cairo_status_to_string(status));
-    file.Commit();
+    FinishSurface(surface, file, target);
     written.push_back(target);
   }
   return written;
