@@ -35,6 +35,8 @@ constexpr double kIndexCrewValueX = 7400;
 constexpr double kIndexFirstRow = 500;
 constexpr double kIndexRow = 200;
 constexpr double kIndexFontSize = 9;
+// The facts above the index: bold Arial 8, so the longest label ends before its value.
+constexpr double kIndexFactSize = 8;
 constexpr double kIndexLine = 240;
 constexpr double kNoX = 800;
 constexpr double kItemX = 1500;
@@ -217,7 +219,7 @@ void PrintCastIndex(Component& c, OutputDevice& device, const HeaderFacts& facts
   device.SetTextColor(kBlack);
   double y = kIndexFirstRow;
   auto facts_ = Facts(facts);
-  SetDeviceFont(device, "Arial", kIndexFontSize, true);
+  SetDeviceFont(device, "Arial", kIndexFactSize, true);
   for (size_t i = 0; i < 4; ++i) {
     TextAt(device, kIndexLabelX, y + i * kIndexRow, facts_[i].label);
     ValueAt(device, kIndexValueX, y + i * kIndexRow, kIndexCrewLabelX - kIndexValueX - 200,
@@ -227,6 +229,7 @@ void PrintCastIndex(Component& c, OutputDevice& device, const HeaderFacts& facts
             device.PageWidth() - kIndexCrewValueX - kIndexLabelX, facts_[4 + i].value);
   }
   y += 5 * kIndexRow;
+  SetDeviceFont(device, "Arial", kIndexFontSize, true);
   TextAt(device, kIndexLabelX, y, kCastIndexTitle);
   y += kIndexLine * 1.5;
   auto headings = [&] {

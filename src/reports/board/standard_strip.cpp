@@ -14,6 +14,9 @@ constexpr double kStripFontSize = 7;
 // Room left at each end of a band, along the strip.
 constexpr double kBandInset = 60;
 constexpr double kOutlineWidth = 8;
+// A text too long for its part of the strip is set smaller, down to this size, before it is cut.
+constexpr double kLeastFontSize = 5;
+constexpr double kFontStep = 0.5;
 
 // Shares of the strip's length, head first.
 struct BandShare {
@@ -31,6 +34,20 @@ std::string Joined(const std::vector<std::int32_t>& numbers) {
   std::string text;
   for (std::int32_t n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
   return text;
+}
+
+// Draws the text into its part of the strip, in a smaller size when it needs more room than the
+// part has; the device's font size is as before afterwards.
+void FittedText(OutputDevice& device, const StripFrame& frame, const std::string& text,
+                double along, double extent, double across, double depth) {
+  const double size = device.FontSize();
+  for (double smaller = size; smaller >= kLeastFontSize; smaller -= kFontStep) {
+    device.SetFontSize(smaller);
+    device.TextBox(text, 0, 0, extent, depth, TextBoxMode::Measure);
+    if (device.TextHei() <= depth + 0.5) break;
+  }
+  frame.Text(device, text, along, extent, across, depth);
+  device.SetFontSize(size);
 }
 
 void Fill(OutputDevice& device, const StripFrame& frame, const StripColourPair& colours) {
@@ -52,15 +69,16 @@ void BandLines(OutputDevice& device, const StripFrame& frame, const StripBand& b
     eachFits = eachFits && device.TextWidth(line) <= extent;
   }
   if (eachFits || lines.size() == 1) {
-    const double depth = frame.width / across;
+    // A single entry may take every line of the strip's width.
+    const double depth = lines.size() == 1 ? frame.width : frame.width / across;
     for (size_t i = 0; i < lines.size(); ++i) {
-      frame.Text(device, lines[i], along, extent, depth * i, depth);
+      FittedText(device, frame, lines[i], along, extent, depth * i, depth);
     }
     return;
   }
   std::string flowing;
   for (const std::string& line : lines) flowing += (flowing.empty() ? "" : "   ") + line;
-  frame.Text(device, flowing, along, extent, 0, frame.width);
+  FittedText(device, frame, flowing, along, extent, 0, frame.width);
 }
 
 }  // namespace
