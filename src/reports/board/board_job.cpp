@@ -3,11 +3,11 @@
 // colour set of Combo14 and "Scene Desc at bottom of strips".
 #include <optional>
 
+#include "component/component.h"
+#include "component/job_registry.h"
 #include "dialog/dialog.h"
 #include "dialog/print_procedures.h"
 #include "dialog/printing_dialog.h"
-#include "entry/component.h"
-#include "entry/job_registry.h"
 #include "reports/board/board.h"
 
 namespace vantprint {
@@ -70,10 +70,13 @@ bool PrintProductionBoardJob(Component& c) {
   return dialog::PrintProductionBoard(
       d, [&] { return ReadRequest(c, d, request); },
       [&] {
+        if (c.ui) c.ui->SetPointer(Pointer::Hourglass);
         board::Board loaded = board::LoadBoardStrips(c, request.range, request.categories);
         request.options.layout = request.layout ? &*request.layout : nullptr;
         request.options.categoryCaption = CategoryCaption(d, loaded);
-        return board::PrintBoard(c, loaded, request.options);
+        const bool printed = board::PrintBoard(c, loaded, request.options);
+        if (c.ui) c.ui->SetPointer(Pointer::Default);
+        return printed;
       });
 }
 

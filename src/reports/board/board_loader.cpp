@@ -6,8 +6,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "layouts/row_values.h"
 #include "reports/board/board_strips.h"
 #include "reports/board/strip_colours.h"

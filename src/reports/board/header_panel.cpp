@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "layouts/row_values.h"
 #include "output/page_frame.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/page_frame.h"
 #include "progress/wait_box.h"
 #include "reports/board/header_panel.h"

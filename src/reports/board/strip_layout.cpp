@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/database.h"
-#include "data/query_helpers.h"
-#include "entry/component.h"
 #include "layouts/print_layout.h"
 #include "layouts/row_values.h"
 

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/page_recorder.h"
 #include "support/component_fixture.h"
 
