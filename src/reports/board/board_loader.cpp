@@ -1,6 +1,8 @@
-// The board loader. The board is read in seven queries whatever its size: the board strips, the
-// parts of combined strips, the locations, the sub-locations, the categories, the elements of the
-// chosen categories and their breakdown links; everything else is put together in memory.
+// The board loader. The board is read in the same few queries whatever its size: the categories
+// (and the number of "Cast" when none is chosen), the elements of the chosen categories and their
+// breakdown links, the parts of combined strips, the locations and the sub-locations, and the
+// board strips themselves (with the count that tells whether the board is sequenced); everything
+// else is put together in memory.
 #include <algorithm>
 #include <map>
 #include <set>

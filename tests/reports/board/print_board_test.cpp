@@ -124,6 +124,25 @@ TEST(PrintBoard, HeaderboardAndCastIndex) {
   EXPECT_EQ(index.FindText("Director"), nullptr);
 }
 
+TEST(PrintBoard, TheCastIndexContinuesOnFurtherPagesWithItsHeadings) {
+  std::string sql = kBoardSql;
+  for (int i = 0; i < 80; ++i) {
+    sql += "INSERT INTO ATTRIBUTES (ATTRIBUTE, CATEGORY, DESCRIPT, SEQ_NUM) VALUES (" +
+           std::to_string(300 + i) + ", 1, 'EXTRA PART " + std::to_string(i) + "', " +
+           std::to_string(10 + i) + ");\n";
+  }
+  BoardRun run(sql);
+  ASSERT_TRUE(Printed(run));
+  const Document& doc = run.document();
+  ASSERT_EQ(doc.PageCount(), 3);  // the board, then 82 index lines over two pages
+  EXPECT_EQ(doc.FindTexts("CAST INDEX:").size(), 1u);
+  EXPECT_EQ(doc.FindTexts("Character").size(), static_cast<size_t>(doc.PageCount() - 1));
+  EXPECT_NE(doc.PageAt(doc.PageCount()).FindText("EXTRA PART 79"), nullptr);
+  for (const Page& page : doc.pages) {
+    for (const TextOp* t : page.Texts()) EXPECT_LE(t->y + t->height, page.height - 720) << t->text;
+  }
+}
+
 std::string ManyStrips(int scenes) {
   std::string sql = kBoardSql;
   for (int i = 0; i < scenes; ++i) {
