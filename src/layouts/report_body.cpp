@@ -84,7 +84,7 @@ class Body {
     long count = std::max(rows().RecordCount(), 1L);
     if (!group_.breakField.empty() && !rows().IsEOF())
       previousBreak_ = FieldText(rows(), group_.breakField) + "X";
-    OpenMeasure();
+    PreparePages();
 
     double rowOffset = 0;
     bool pageHasRows = false;
@@ -148,12 +148,15 @@ class Body {
   }
 
   // Prints a row whose top would be at rowStart. A row that does not fit in the room left starts
-  // the next page (unless it is the page's first); one taller than a whole page is cut between
-  // its lines and goes on over the pages after. Answers where the row's top lies as seen from the
-  // page it ends on (above that page's top when it was cut), or nothing when the user cancelled.
+  // the next page (unless it is the page's first); one taller than a whole page starts where it
+  // is, is cut between its lines and goes on over the pages after. Answers where the row's top
+  // lies as seen from the page it ends on (above that page's top when it was cut), or nothing
+  // when the user cancelled.
   std::optional<double> PlaceRow(const std::vector<RowText>& texts, double rowStart,
                                  bool pageHasRows) {
-    if (pageHasRows && rowStart + RowHeight(texts) > bodyBottom_) {
+    double height = RowHeight(texts);
+    if (pageHasRows && rowStart + height > bodyBottom_ &&
+        continuationTop_ + height <= bodyBottom_) {
       if (!NewBodyPage()) return std::nullopt;
       rowStart = BodyTop();
     }
@@ -168,12 +171,18 @@ class Body {
     }
   }
 
-  // The texts of a row are measured on a page of their own before any of them prints.
-  void OpenMeasure() {
+  // The room of the pages: the printable area, the foot of the body above the page footer, the
+  // top of a continuation page; and the page of its own that the texts of a row are measured on
+  // before any of them prints.
+  void PreparePages() {
     measure_.SetPaperSize(device_.PaperSize());
     measure_.SetOrientation(device_.Orientation());
     area_ = PrintableAreaOf(c_);
     bodyBottom_ = FooterTop(c_) - kFooterClearance;
+    // The columns hold their stored top on the first page; continuation pages move it once.
+    continuationTop_ = tables_.a.UpperColumn() >= 1
+                           ? BodyTop() + NumberOf(Slot(column_slot::kPage2Adjust, 1))
+                           : 0;
   }
 
   void ClearMeasure() {
@@ -352,6 +361,7 @@ class Body {
   PageRecorder measure_;
   PrintableArea area_;
   double bodyBottom_ = 0;
+  double continuationTop_ = 0;  // where rows start on a continuation page
 };
 
 }  // namespace

@@ -148,7 +148,9 @@ TEST(BodyPages, ARowThatDoesNotFitMovesOnAndOneTallerThanAPageGoesOnOverThePages
   int page = Hits(doc, "Location 12").at(0).page;
   for (const TextHit& hit : twelve) EXPECT_EQ(hit.page, page) << hit.op->text;
 
-  // The 80-line row goes on over the pages after its own, its sets in order.
+  // The 80-line row starts right after the row before it, goes on over the pages after its own,
+  // its sets in order.
+  EXPECT_EQ(Hits(doc, "Location 20").at(0).page, Hits(doc, "Location 19").at(0).page);
   std::vector<TextHit> twenty = Hits(doc, "Set 20.");
   ASSERT_EQ(twenty.size(), 80u);
   EXPECT_EQ(twenty.front().page, Hits(doc, "Location 20").at(0).page);
