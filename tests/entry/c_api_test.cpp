@@ -41,11 +41,13 @@ TEST_F(CApiTest, APrintingJobWithoutAnOutputDeviceFailsAndTheHostGoesOn) {
   ASSERT_EQ(vantprint_set_pointers(component, project.path.c_str(), dir.path().c_str(), nullptr),
             VANTPRINT_OK)
       << vantprint_last_error(component);
-  int succeeded = -1;
-  EXPECT_EQ(vantprint_launch(component, 17, nullptr, nullptr, nullptr, nullptr, &succeeded),
-            VANTPRINT_OK)
-      << vantprint_last_error(component);
-  EXPECT_EQ(succeeded, 0);
+  for (int code : {2, 17}) {
+    int succeeded = -1;
+    EXPECT_EQ(vantprint_launch(component, code, "22", nullptr, nullptr, nullptr, &succeeded),
+              VANTPRINT_OK)
+        << code << ": " << vantprint_last_error(component);
+    EXPECT_EQ(succeeded, 0) << code;
+  }
 }
 
 TEST_F(CApiTest, ReportsFailuresAsCodesWithAMessage) {
