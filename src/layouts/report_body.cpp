@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/database.h"
-#include "data/query_helpers.h"
-#include "entry/component.h"
 #include "layouts/body_row.h"
 #include "layouts/column_expression.h"
 #include "layouts/column_tables.h"
@@ -180,9 +180,8 @@ class Body {
     area_ = PrintableAreaOf(c_);
     bodyBottom_ = FooterTop(c_) - kFooterClearance;
     // The columns hold their stored top on the first page; continuation pages move it once.
-    continuationTop_ = tables_.a.UpperColumn() >= 1
-                           ? BodyTop() + NumberOf(Slot(column_slot::kPage2Adjust, 1))
-                           : 0;
+    continuationTop_ =
+        tables_.a.UpperColumn() >= 1 ? BodyTop() + NumberOf(Slot(column_slot::kPage2Adjust, 1)) : 0;
   }
 
   void ClearMeasure() {

@@ -7,9 +7,10 @@
 #include <cstdio>
 #include <map>
 
+#include "component/component.h"
+#include "component/job_registry.h"
 #include "data/data.h"
-#include "entry/component.h"
-#include "entry/job_registry.h"
+#include "entry/report_families.h"
 #include "layouts/layouts.h"
 #include "output/output.h"
 #include "reports/lists/duty_list.h"
