@@ -217,10 +217,39 @@ class Body {
     text.width = span.width;
     double last = PrintInBlock(*c_.ui, measure_, text.text, text.left, y, 0, text.width, 0, 0, 0,
                                text.alignment, 0);
+    double lineHeight = LineHeight(measure_);
     text.dy = y - rowStart;
-    text.height = std::max(last - y, 0.0) + LineHeight(measure_);
-    if (!text.text.empty()) texts.push_back(std::move(text));
-    return last;
+    text.height = std::max(last - y, 0.0) + lineHeight;
+    if (text.text.empty()) return last;
+    if (text.height <= bodyBottom_ - continuationTop_) {
+      texts.push_back(std::move(text));
+      return last;
+    }
+    // A block taller than a whole page goes in as its lines, so the row can be cut between them.
+    std::vector<std::string> lines = BlockLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      RowText line = text;
+      line.text = lines[i];
+      line.dy = text.dy + static_cast<double>(i) * lineHeight;
+      line.height = lineHeight;
+      texts.push_back(std::move(line));
+    }
+    return y + static_cast<double>(lines.size() - 1) * lineHeight;
+  }
+
+  // The lines a block breaks into, as a printer breaks them: each prints as one line of the block
+  // on any device.
+  std::vector<std::string> BlockLines(const RowText& text) {
+    PageRecorder lines(DeviceKind::Printer);
+    lines.SetPaperSize(device_.PaperSize());
+    lines.SetOrientation(device_.Orientation());
+    lines.StartDoc();
+    ApplyTextStyle(lines, text.column, text.breakTitle);
+    PrintInBlock(*c_.ui, lines, text.text, text.left, 0, 0, text.width, 0, 0, 0, text.alignment, 0);
+    std::vector<std::string> out;
+    for (const TextOp* op : lines.document().PageAt(1).Texts()) out.push_back(op->text);
+    if (out.empty()) out.push_back(text.text);
+    return out;
   }
 
   // Prints the texts from dy `from` up to the cut, with the row's top at rowTop.

@@ -164,6 +164,39 @@ TEST(BodyPages, ARowThatDoesNotFitMovesOnAndOneTallerThanAPageGoesOnOverThePages
   EXPECT_EQ(testing::OpsOutside(doc, kPrintable), std::vector<std::string>{});
 }
 
+TEST(BodyPages, ATextTallerThanAPageIsCutBetweenItsLines) {
+  // Location 2's name is 700 words: in its column, more lines than a page holds.
+  std::string name;
+  for (int w = 1; w <= 700; ++w) name += "w" + std::to_string(1000 + w) + " ";
+  LayoutRun run(Locations(3) + "UPDATE Locations SET NAME = 'Location 02 " + name +
+                "' WHERE LOCATIONID = 2;\n");
+  run.Forms(LocationLayout(), LocationForms());
+  ASSERT_EQ(run.Print(100), LayoutResult::Done);
+  run.device.EndDoc();
+  const Document& doc = run.doc();
+  ASSERT_GE(doc.PageCount(), 3);
+
+  std::map<std::string, int> words;
+  for (const Page& page : doc.pages)
+    for (const TextOp* t : page.Texts())
+      for (std::size_t at = t->text.find("w1"); at != std::string::npos;
+           at = t->text.find("w1", at + 1))
+        ++words[t->text.substr(at, 5)];
+  EXPECT_EQ(words.size(), 700u);
+  for (const auto& [word, count] : words) EXPECT_EQ(count, 1) << word;
+  EXPECT_EQ(testing::TextCounts(doc, "Set ").size(), 9u);
+  EXPECT_EQ(testing::OpsOutside(doc, kPrintable), std::vector<std::string>{});
+  for (int p = 1; p <= doc.PageCount(); ++p) {
+    const TextOp* footer = doc.PageAt(p).FindText(kBannerLine);
+    ASSERT_NE(footer, nullptr);
+    for (const TextOp* t : doc.PageAt(p).Texts()) {
+      if (t->y < footer->y) {
+        EXPECT_LE(t->y + t->height, footer->y) << p << ": " << t->text;
+      }
+    }
+  }
+}
+
 TEST(BodyPages, ItemsPlacedPastTheEdgesOfThePaperAreKeptOnThePrintableArea) {
   LayoutRun run;
   run.Forms({Item().Text("From the very edge").Left(0).Top(0).Width(3000),
