@@ -14,12 +14,12 @@
 #include "layouts/links.h"
 #include "layouts/print_layout.h"
 #include "layouts/printable_place.h"
+#include "layouts/row_measure.h"
 #include "layouts/row_values.h"
 #include "layouts/sql_parameters.h"
 #include "layouts/variables.h"
 #include "output/dates.h"
 #include "output/page_frame.h"
-#include "output/page_recorder.h"
 #include "output/text_block.h"
 
 namespace vantprint {
@@ -67,8 +67,7 @@ class Body {
         group_(group),
         spacing_(spacing),
         crew_(c),
-        progress_(c),
-        measure_(device_.Kind()) {}
+        progress_(c) {}
 
   LayoutResult Run(const std::string& query) {
     resultSets_.clear();
@@ -171,22 +170,15 @@ class Body {
     }
   }
 
-  // The room of the pages: the printable area, the foot of the body above the page footer, the
-  // top of a continuation page; and the page of its own that the texts of a row are measured on
-  // before any of them prints.
+  // The room of the pages: the printable area, the foot of the body above the page footer and the
+  // top of a continuation page, which the rows are measured against.
   void PreparePages() {
-    measure_.SetPaperSize(device_.PaperSize());
-    measure_.SetOrientation(device_.Orientation());
     area_ = PrintableAreaOf(c_);
     bodyBottom_ = FooterTop(c_) - kFooterClearance;
     // The columns hold their stored top on the first page; continuation pages move it once.
     continuationTop_ =
         tables_.a.UpperColumn() >= 1 ? BodyTop() + NumberOf(Slot(column_slot::kPage2Adjust, 1)) : 0;
-  }
-
-  void ClearMeasure() {
-    if (measure_.DocumentOpen()) measure_.KillDoc();
-    measure_.StartDoc();
+    measure_.emplace(*c_.ui, device_, tables_.a, area_, bodyBottom_ - continuationTop_);
   }
 
   // The step between lines: the layout's line spacing, else the column's, else one line of its
@@ -195,68 +187,18 @@ class Body {
     if (spacing_.lineSpacing > 0) return spacing_.lineSpacing;
     double own = NumberOf(Slot(column_slot::kLineSpacing, column));
     if (own > 0) return own;
-    ApplyColumnItemStyle(measure_, tables_.a, column);
-    return LineHeight(measure_);
+    return measure_->LineHeight(column);
   }
 
-  // Sets the font of a text on a device: its column's, bold and underlined for a break title.
-  void ApplyTextStyle(OutputDevice& device, int column, bool breakTitle) {
-    ApplyColumnItemStyle(device, tables_.a, column);
-    if (breakTitle) {
-      device.SetFontBold(true);
-      device.SetFontUnderline(true);
-    }
-  }
-
-  // Measures a text of the row at y and adds it; returns the top of its last line.
   double Lay(std::vector<RowText>& texts, RowText text, double y, double rowStart) {
-    ClearMeasure();
-    ApplyTextStyle(measure_, text.column, text.breakTitle);
-    BlockSpan span = SpanInside(area_, text.left, text.width);
-    text.left = span.left;
-    text.width = span.width;
-    double last = PrintInBlock(*c_.ui, measure_, text.text, text.left, y, 0, text.width, 0, 0, 0,
-                               text.alignment, 0);
-    double lineHeight = LineHeight(measure_);
-    text.dy = y - rowStart;
-    text.height = std::max(last - y, 0.0) + lineHeight;
-    if (text.text.empty()) return last;
-    if (text.height <= bodyBottom_ - continuationTop_) {
-      texts.push_back(std::move(text));
-      return last;
-    }
-    // A block taller than a whole page goes in as its lines, so the row can be cut between them.
-    std::vector<std::string> lines = BlockLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      RowText line = text;
-      line.text = lines[i];
-      line.dy = text.dy + static_cast<double>(i) * lineHeight;
-      line.height = lineHeight;
-      texts.push_back(std::move(line));
-    }
-    return y + static_cast<double>(lines.size() - 1) * lineHeight;
-  }
-
-  // The lines a block breaks into, as a printer breaks them: each prints as one line of the block
-  // on any device.
-  std::vector<std::string> BlockLines(const RowText& text) {
-    PageRecorder lines(DeviceKind::Printer);
-    lines.SetPaperSize(device_.PaperSize());
-    lines.SetOrientation(device_.Orientation());
-    lines.StartDoc();
-    ApplyTextStyle(lines, text.column, text.breakTitle);
-    PrintInBlock(*c_.ui, lines, text.text, text.left, 0, 0, text.width, 0, 0, 0, text.alignment, 0);
-    std::vector<std::string> out;
-    for (const TextOp* op : lines.document().PageAt(1).Texts()) out.push_back(op->text);
-    if (out.empty()) out.push_back(text.text);
-    return out;
+    return measure_->Add(texts, std::move(text), y, rowStart);
   }
 
   // Prints the texts from dy `from` up to the cut, with the row's top at rowTop.
   void PrintTexts(const std::vector<RowText>& texts, double from, double cut, double rowTop) {
     for (const RowText& t : texts) {
       if (t.dy < from || t.dy >= cut) continue;
-      ApplyTextStyle(device_, t.column, t.breakTitle);
+      ApplyRowTextStyle(device_, tables_.a, t.column, t.breakTitle);
       PrintInBlock(*c_.ui, device_, t.text, t.left, rowTop + t.dy, 0, t.width, 0, 0, 0, t.alignment,
                    0);
     }
@@ -325,8 +267,7 @@ class Body {
         text.left = x;
         text.width = width;
         text.alignment = alignment;
-        ApplyColumnItemStyle(measure_, tables_.a, column);
-        double advance = measure_.TextWidth(value);
+        double advance = measure_->TextWidth(column, value);
         text.text = std::move(value);
         lineBottom = std::max(lineBottom, Lay(texts, std::move(text), y + lineOffset, rowStart));
         x += advance;
@@ -386,7 +327,7 @@ class Body {
   LayoutProgress progress_;
   ResultSetTable resultSets_;
   std::string previousBreak_;
-  PageRecorder measure_;
+  std::optional<RowMeasure> measure_;
   PrintableArea area_;
   double bodyBottom_ = 0;
   double continuationTop_ = 0;  // where rows start on a continuation page
