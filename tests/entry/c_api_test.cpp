@@ -37,6 +37,22 @@ TEST_F(CApiTest, RunsLaunchCodesOnAProjectFile) {
   EXPECT_STREQ(vantprint_last_error(component), "");
 }
 
+// A host may launch a printing job before any printer was confirmed: the job answers no success
+// and the host's process goes on.
+TEST_F(CApiTest, APrintingJobWithoutAnOutputDeviceFailsAndTheHostGoesOn) {
+  testing::FixtureDatabase project("");
+  ASSERT_EQ(vantprint_set_pointers(component, project.path.c_str(), dir.path().c_str(), nullptr),
+            VANTPRINT_OK)
+      << vantprint_last_error(component);
+  for (int code : {2, 17}) {
+    int succeeded = -1;
+    EXPECT_EQ(vantprint_launch(component, code, "22", nullptr, nullptr, nullptr, &succeeded),
+              VANTPRINT_OK)
+        << code << ": " << vantprint_last_error(component);
+    EXPECT_EQ(succeeded, 0) << code;
+  }
+}
+
 TEST_F(CApiTest, ReportsFailuresAsCodesWithAMessage) {
   int succeeded = 0;
   EXPECT_EQ(vantprint_launch(component, 10, nullptr, nullptr, nullptr, nullptr, &succeeded),
