@@ -13,9 +13,6 @@ namespace vantprint::board {
 
 namespace {
 
-// Nothing is drawn closer to the paper's edge than this, whatever the margins say.
-constexpr double kLeastEdge = 360;
-
 int SchemeOf(const BoardStrip& strip) {
   if (strip.kind == StripKind::Separator) {
     if (strip.dayKind == day_kind::kDayEnd) return scheme::kDayEnd;
@@ -25,13 +22,13 @@ int SchemeOf(const BoardStrip& strip) {
   return SceneScheme(strip.dayNight, strip.intExt);
 }
 
-SheetGeometry GeometryOf(Component& c, OutputDevice& device, const BoardOptions& options) {
+SheetGeometry GeometryOf(Component& c, const BoardOptions& options) {
   SheetGeometry g;
-  const PrintMargins& m = c.printMargins;
-  g.left = std::max<double>(m.left, kLeastEdge);
-  g.right = device.PageWidth() - std::max<double>(m.right, kLeastEdge);
-  g.top = std::max<double>(m.top, kLeastEdge);
-  g.bottom = device.PageHeight() - std::max<double>(m.bottom, kLeastEdge);
+  const PrintableArea area = PrintableAreaOf(c);
+  g.left = area.left;
+  g.right = area.right;
+  g.top = area.top;
+  g.bottom = area.bottom;
   g.upright = options.upright;
   g.stripWidth =
       options.layout && options.layout->stripWidth > 0 ? options.layout->stripWidth : kStripWidth;
@@ -83,7 +80,7 @@ bool PrintBoard(Component& c, const Board& board, const BoardOptions& options) {
   progress.setCaptionLine("Printing Production Board");
   progress.setProgressBarVisible(true);
 
-  const SheetGeometry geometry = GeometryOf(c, device, options);
+  const SheetGeometry geometry = GeometryOf(c, options);
   BoardSheet sheet(device, geometry, options.headerboard);
   const HeaderFacts facts = ReadHeaderFacts(c, options.categoryCaption);
 
