@@ -8,6 +8,7 @@
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
 #include "reports/day/day_reports.h"
+#include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
 #include "schedule/schedule.h"
@@ -26,6 +27,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
   RegisterBoardJobs(registry);
+  RegisterDodJobs(registry);
 }
 
 }  // namespace vantprint
