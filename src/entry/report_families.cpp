@@ -7,6 +7,7 @@
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
+#include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
@@ -28,6 +29,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterDutyLists(registry);
   RegisterBoardJobs(registry);
   RegisterDodJobs(registry);
+  RegisterLongCallSheetJobs(registry);
 }
 
 }  // namespace vantprint
