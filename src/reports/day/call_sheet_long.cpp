@@ -10,8 +10,8 @@
 #include <map>
 
 #include "companions/crew_directory.h"
-#include "component/nothing_to_print.h"
 #include "component/component.h"
+#include "component/nothing_to_print.h"
 #include "output/dates.h"
 #include "output/page_frame.h"
 #include "output/value_format.h"
@@ -164,8 +164,8 @@ double PrintDayBlock(LongSheet& sheet, const DayFacts& facts) {
   const double right = sheet.Right();
   double y = kTop;
   const DateSerial date = ParseStoredDate(facts.storedDate);
-  const std::string when = date.days == 0 ? "" : FormatDate(date, "dddd") + " " +
-                                                     FormatDate(date, "mmmm d, yyyy");
+  const std::string when =
+      date.days == 0 ? "" : FormatDate(date, "dddd") + " " + FormatDate(date, "mmmm d, yyyy");
   SetDeviceFont(d, "Arial", kTextSize, true);
   y = PutLabelValue(d, kDayLeft, y, "Date: ", when + "   (DAY " + facts.dayNumber + ")");
   SetDeviceFont(d, "Arial", kCallSize, true);
@@ -174,9 +174,9 @@ double PrintDayBlock(LongSheet& sheet, const DayFacts& facts) {
   y += LineHeight(d) + 100;
   SetDeviceFont(d, "Arial", kTextSize);
   y = PutLabelValue(d, kDayLeft, y, "Shooting Call:", facts.shootCall);
-  PutText(d, kDayLeft, y,
-          CutToWidth(d, "Sunrise: " + facts.sunrise + "    Sunset: " + facts.sunset,
-                     right - kDayLeft));
+  PutText(
+      d, kDayLeft, y,
+      CutToWidth(d, "Sunrise: " + facts.sunrise + "    Sunset: " + facts.sunset, right - kDayLeft));
   y += kHeaderLine;
   y = PutLabelValue(d, kDayLeft, y, "Weather: ", facts.weather);
   return y;
@@ -264,15 +264,15 @@ void PrintCastTable(Component& c, LongSheet& sheet, CrewDirectory& crew, const C
     auto field = [&times](size_t first) {
       return first - 1 < times.size() ? Trimmed(times.substr(first - 1, 10)) : "";
     };
-    rows.push_back(Widths(
-        sheet, {{std::to_string(cast.number), kNumberWidth},
-                {actor.empty() ? cast.name : actor + " as " + cast.name, kPartWidth},
-                {GridCode(grid, cast.element, day.StoredDate()), kCodeWidth},
-                {field(1), kTimeWidth},
-                {field(11), kTimeWidth},
-                {field(21), kTimeWidth},
-                {Trimmed(OnSetTime(c, day.stripIds, cast.element)), kTimeWidth},
-                {call.remarks, 0}}));
+    rows.push_back(
+        Widths(sheet, {{std::to_string(cast.number), kNumberWidth},
+                       {actor.empty() ? cast.name : actor + " as " + cast.name, kPartWidth},
+                       {GridCode(grid, cast.element, day.StoredDate()), kCodeWidth},
+                       {field(1), kTimeWidth},
+                       {field(11), kTimeWidth},
+                       {field(21), kTimeWidth},
+                       {Trimmed(OnSetTime(c, day.stripIds, cast.element)), kTimeWidth},
+                       {call.remarks, 0}}));
   }
   sheet.Table("", headings, rows);
 }
@@ -359,9 +359,9 @@ bool PrintLongCallSheet(Component& c, float stripSEQ, std::int32_t dayStripId,
   DeviceStateSaver saved(d);
   d.SetTextAlign(0);
   LongSheet sheet(c);
-  const double headerBottom = std::max({PrintOffice(sheet, LoadProductionOffice(c)),
-                                        PrintTitleBlock(sheet, *crew, project),
-                                        PrintDayBlock(sheet, facts)});
+  const double headerBottom =
+      std::max({PrintOffice(sheet, LoadProductionOffice(c)), PrintTitleBlock(sheet, *crew, project),
+                PrintDayBlock(sheet, facts)});
   sheet.y = PrintNotice(sheet, *crew, headerBottom + kBlockGap) + kBlockGap;
 
   progress.setCaptionLine("Data for scene(s) " + MediumDate(*day));

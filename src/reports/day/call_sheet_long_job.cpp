@@ -33,9 +33,8 @@ bool PrintLongCallSheetsJob(Component& c) {
 }  // namespace
 
 void RegisterLongCallSheetJobs(JobRegistry& registry) {
-  registry.Register(launch_code::kCallSheetLong, [](Component& c, const LaunchArguments&) {
-    return PrintLongCallSheetsJob(c);
-  });
+  registry.Register(launch_code::kCallSheetLong,
+                    [](Component& c, const LaunchArguments&) { return PrintLongCallSheetsJob(c); });
 }
 
 }  // namespace vantprint

@@ -56,9 +56,9 @@ ProductionOffice LoadProductionOffice(Component& c) {
 std::vector<std::string> ScheduleRowAddresses(Component& c, const CallSheetDay& day) {
   // The rows as the call sheet groups them: a new row where the set or day/night changes.
   std::vector<std::int32_t> locations;
-  Recordset rs = ROsqlString(
-      c, "SELECT STRIPID, NAME, DAY_NITE, LOCATIONID FROM SCD WHERE STRIPID IN (" +
-             IdList(day.stripIds) + ") ORDER BY SEQ_NUM");
+  Recordset rs =
+      ROsqlString(c, "SELECT STRIPID, NAME, DAY_NITE, LOCATIONID FROM SCD WHERE STRIPID IN (" +
+                         IdList(day.stripIds) + ") ORDER BY SEQ_NUM");
   std::string set, dayNight;
   for (bool first = true; !rs.IsEOF(); rs.MoveNext(), first = false) {
     const std::string rowSet = FieldText(rs, "NAME");
