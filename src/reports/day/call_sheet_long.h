@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "reports/dood/dood_grid.h"
+#include "reports/dood/dood.h"
 
 namespace vantprint {
 
