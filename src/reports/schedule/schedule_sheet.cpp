@@ -16,6 +16,8 @@ constexpr const char* kEllipsis = "...";
 constexpr double kFooterGap = 30;
 // Air between the page header and what follows it.
 constexpr double kHeaderGap = 120;
+// A text box deep enough for any wrapped text.
+constexpr double kOpenHeight = 1e6;
 
 // The length of the text less its last UTF-8 character.
 std::size_t WithoutLastCharacter(const std::string& text, std::size_t length) {
@@ -95,7 +97,32 @@ void ScheduleSheet::RightAligned(const std::string& text) {
 }
 
 void ScheduleSheet::Centered(double from, double y, const std::string& text) {
-  PrintCentered(device_, X(from), area_.right, y, text);
+  const double width = area_.right - X(from);
+  if (device_.TextWidth(text) <= width) {
+    PrintCentered(device_, X(from), area_.right, y, text);
+    return;
+  }
+  device_.SetTextAlign(1);
+  device_.TextBox(text, X(from), y, width, kOpenHeight);
+  device_.SetTextAlign(0);
+  MoveTo(device_, area_.left, y + device_.TextHei() - LineHeight(device_));
+}
+
+double ScheduleSheet::Wrapped(double offset, double y, double width, const std::string& text,
+                              int align) {
+  const double line = LineHeight(device_);
+  if (text.empty()) return line;
+  device_.SetTextAlign(align);
+  device_.TextBox(text, X(offset), y, std::max(1.0, width), kOpenHeight);
+  device_.SetTextAlign(0);
+  return std::max(line, device_.TextHei());
+}
+
+double ScheduleSheet::WrappedHeight(double width, const std::string& text) {
+  const double line = LineHeight(device_);
+  if (text.empty()) return line;
+  device_.TextBox(text, 0, 0, std::max(1.0, width), kOpenHeight, TextBoxMode::Measure);
+  return std::max(line, device_.TextHei());
 }
 
 void ScheduleSheet::NextLine() {
@@ -127,18 +154,20 @@ std::string FitToWidth(OutputDevice& device, const std::string& text, double wid
 
 std::string PageLengthWithUnit(const std::string& pageText) {
   if (pageText.empty()) return "";
-  if (pageText == "1") return pageText + " pg.";
-  if (pageText.find('-') != std::string::npos) return pageText + " pgs.";
-  return pageText + " pg.";
+  return pageText + (pageText == "1" ? " pg." : " pgs.");
 }
 
 void ScheduleSheet::PrintDayTotal(const std::string& caption, const std::string& total,
                                   const char* unit) {
   SetDeviceFont(device_, "Arial", 10, true);
   NextLine();
-  device_.Text("End of " + ClosingCaption(caption) + " - Total Pages " +
-               (total.empty() ? "0" : total) + unit);
-  AdvanceLine(device_, X(0));
+  std::string units = unit;
+  if (total == "1" && units.ends_with("s.")) units.erase(units.size() - 2, 1);
+  const double y = device_.CurrentY();
+  const double height = Wrapped(0, y, Width(),
+                                "End of " + ClosingCaption(caption) + " - Total Pages " +
+                                    (total.empty() ? "0" : total) + units);
+  MoveTo(device_, X(0), y + height);
   device_.SetFontBold(false);
 }
 
