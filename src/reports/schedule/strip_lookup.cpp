@@ -1,8 +1,8 @@
 #include "reports/schedule/strip_lookup.h"
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/number_text.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {
