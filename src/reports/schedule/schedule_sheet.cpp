@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "output/dates.h"
 #include "output/page_frame.h"
@@ -12,20 +11,11 @@ namespace vantprint {
 
 namespace {
 
-constexpr const char* kEllipsis = "...";
 constexpr double kFooterGap = 30;
 // Air between the page header and what follows it.
 constexpr double kHeaderGap = 120;
 // A text box deep enough for any wrapped text.
 constexpr double kOpenHeight = 1e6;
-
-// The length of the text less its last UTF-8 character.
-std::size_t WithoutLastCharacter(const std::string& text, std::size_t length) {
-  if (length == 0) return 0;
-  --length;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return length;
-}
 
 }  // namespace
 
@@ -108,10 +98,21 @@ void ScheduleSheet::Centered(double from, double y, const std::string& text) {
   MoveTo(device_, area_.left, y + device_.TextHei() - LineHeight(device_));
 }
 
+bool ScheduleSheet::OnOneLine(double width, const std::string& text) {
+  // Measuring one line is cached by the font system; wrapping is not, and most texts fit.
+  return text.find_first_of("\r\n") == std::string::npos && device_.TextWidth(text) <= width;
+}
+
 double ScheduleSheet::Wrapped(double offset, double y, double width, const std::string& text,
                               int align) {
   const double line = LineHeight(device_);
   if (text.empty()) return line;
+  if (OnOneLine(width, text)) {
+    const double x = align == 2 ? X(offset) + width - device_.TextWidth(text) : X(offset);
+    MoveTo(device_, x, y);
+    device_.Text(text);
+    return std::max(line, device_.TextHeight(text));
+  }
   device_.SetTextAlign(align);
   device_.TextBox(text, X(offset), y, std::max(1.0, width), kOpenHeight);
   device_.SetTextAlign(0);
@@ -121,35 +122,13 @@ double ScheduleSheet::Wrapped(double offset, double y, double width, const std::
 double ScheduleSheet::WrappedHeight(double width, const std::string& text) {
   const double line = LineHeight(device_);
   if (text.empty()) return line;
+  if (OnOneLine(width, text)) return std::max(line, device_.TextHeight(text));
   device_.TextBox(text, 0, 0, std::max(1.0, width), kOpenHeight, TextBoxMode::Measure);
   return std::max(line, device_.TextHei());
 }
 
 void ScheduleSheet::NextLine() {
   AdvanceLine(device_, area_.left);
-}
-
-std::string FitToWidth(OutputDevice& device, const std::string& text, double width) {
-  if (text.empty() || device.TextWidth(text) <= width) return text;
-  // The longest leading part that fits with the ellipsis, found by halving; then back to a word.
-  std::size_t fits = 0, tooLong = text.size();
-  while (tooLong - fits > 1) {
-    std::size_t middle = (fits + tooLong) / 2;
-    while (middle > fits && (static_cast<unsigned char>(text[middle]) & 0xC0) == 0x80) --middle;
-    if (middle == fits) break;
-    if (device.TextWidth(text.substr(0, middle) + kEllipsis) <= width) {
-      fits = middle;
-    } else {
-      tooLong = middle;
-    }
-  }
-  std::size_t cut = fits;
-  const std::size_t blank = text.rfind(' ', cut);
-  if (blank != std::string::npos && blank > fits / 2) cut = blank;
-  while (cut > 0 && std::string_view(" ,;:.-").find(text[cut - 1]) != std::string_view::npos) {
-    cut = WithoutLastCharacter(text, cut);
-  }
-  return text.substr(0, cut) + kEllipsis;
 }
 
 std::string PageLengthWithUnit(const std::string& pageText) {

@@ -80,16 +80,15 @@ class ScheduleSheet {
   void ParagraphBreak() { NextLine(); }
 
  private:
+  // True when the text is one line no wider than width in the current font.
+  bool OnOneLine(double width, const std::string& text);
+
   Component& c_;
   OutputDevice& device_;
   std::string title_;
   SheetArea area_;
   int page_ = 1;
 };
-
-// The text shortened (at a word when it can, with "..." after it) so that it fits in width twips
-// in the device's current font; the text itself when it fits.
-std::string FitToWidth(OutputDevice& device, const std::string& text, double width);
 
 // The page length with its unit as the schedules print it: " pg." after exactly one page
 // ("1 pg."), " pgs." after any other ("2 pgs.", "1-2/8 pgs.", "3/8 pgs."); "" for an empty length.
