@@ -38,12 +38,13 @@ ScheduleSheet::ScheduleSheet(Component& c, OutputDevice& device, std::string tit
 
 void ScheduleSheet::PrintPageHeader() {
   SetDeviceFont(device_, "Arial", 10, page_ == 1);
-  MoveTo(device_, area_.left, area_.top);
-  device_.Text(title_);
-  RightAligned("Page " + std::to_string(page_));
+  const std::string number = "Page " + std::to_string(page_);
+  // A long title (a schedule for one element with a long name) wraps short of the page number.
+  const double height = Wrapped(0, area_.top, Width() - device_.TextWidth("    " + number), title_);
+  device_.SetCurrentY(area_.top);
+  RightAligned(number);
   device_.SetTextAlign(0);
-  AdvanceLine(device_, area_.left);
-  device_.SetCurrentY(device_.CurrentY() + kHeaderGap);
+  MoveTo(device_, area_.left, area_.top + height + kHeaderGap);
 }
 
 bool ScheduleSheet::LessThanSeventhLeft() const {

@@ -191,6 +191,23 @@ TEST(SchedulePages, ShootingScheduleWrapsHeadingsLocationsAndElementNames) {
   for (const std::string& text : texts) ExpectPrinted(stream, text);
 }
 
+TEST(SchedulePages, AScheduleForOneLongNamedElementKeepsItsHeaderApartFromThePageNumber) {
+  RecordedRun run(kLongNames);
+  run.device.StartDoc();
+  ShootingScheduleOptions options;
+  options.onlyElement = 51;
+  options.onlyElementName = "Antique brass telescope with a cracked lens and a leather strap";
+  ShootingSchedule report(run.component(), options);
+  ASSERT_TRUE(report.PrintItem(TheDay(run.component())));
+  run.device.EndDoc();
+  ExpectWholeAndApart(run.document().PageAt(1),
+                      SheetAreaOf(run.component().printMargins, run.device));
+  ExpectPrinted(PrintedStream(run.document()), "Shooting Schedule for " + options.onlyElementName);
+  ExpectPrinted(
+      PrintedStream(run.document()),
+      "SCHEDULE FOR ANTIQUE BRASS TELESCOPE WITH A CRACKED LENS AND A LEATHER STRAP ONLY");
+}
+
 TEST(SchedulePages, PageLengthsTakeTheirUnit) {
   const struct {
     const char* pages;
