@@ -22,7 +22,6 @@ namespace vantprint {
 
 namespace {
 
-constexpr double kDefaultTop = 500;
 constexpr double kBodyFontSize = 8;
 // The last crew rows go on the page of the footer with it, so that it never stands alone.
 constexpr std::size_t kRowsWithFooter = 2;
@@ -174,8 +173,8 @@ void PrintCallSheetBack(Component& c, float stripSEQ, std::int32_t dayStripId) {
   const ProjectFacts facts = LoadProjectFacts(c);
   BackPage page{c, d, *crew, day, facts};
   page.right = CallSheetRight(d);
-  page.top = d.MarginTop() > 0 ? d.MarginTop() : kDefaultTop;
-  page.bottom = CallSheetBottom(d);
+  page.top = CallSheetTop(c);
+  page.bottom = CallSheetBottom(c);
   DeviceStateSaver saved(d);
   d.SetMarginLeft(0);
   d.SetMarginRight(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "companions/crew_directory.h"
+#include "component/component.h"
 #include "output/page_frame.h"
 #include "reports/day/call_sheet_day.h"
 
@@ -43,8 +44,12 @@ double CallSheetRight(const OutputDevice& device) {
   return device.PageWidth() - kCallSheetSideMargin;
 }
 
-double CallSheetBottom(const OutputDevice& device) {
-  return device.PageHeight() - kCallSheetFoot;
+double CallSheetTop(Component& c) {
+  return std::max<double>(PrintableAreaOf(c).top, c.outputDevice->MarginTop());
+}
+
+double CallSheetBottom(Component& c) {
+  return PrintableAreaOf(c).bottom;
 }
 
 double DrawSheetHeading(OutputDevice& device, double top, const std::string& title,

@@ -11,13 +11,11 @@
 namespace vantprint {
 
 class CrewDirectory;
+struct Component;
 
 // The left edge of every block; the right edge keeps the same distance from the paper's edge.
 inline constexpr double kCallSheetLeft = 720;
 inline constexpr double kCallSheetSideMargin = 720;
-// Kept free at the foot of every call sheet page: nothing is drawn below the paper's height less
-// this.
-inline constexpr double kCallSheetFoot = 720;
 // Fill of the heading rows (light grey) and of the bars (black, under white text).
 inline constexpr RgbColor kHeadingFill = Rgb(192, 192, 192);
 inline constexpr RgbColor kBarFill = kBlack;
@@ -25,8 +23,10 @@ inline constexpr RgbColor kBarFill = kBlack;
 inline constexpr double kCellInset = 50;
 
 double CallSheetRight(const OutputDevice& device);
-// The lowest line a call sheet page may draw on.
-double CallSheetBottom(const OutputDevice& device);
+// The top and the lowest line of a call sheet page: the printable area every report keeps to,
+// and not above the device's top margin.
+double CallSheetTop(Component& c);
+double CallSheetBottom(Component& c);
 
 // The heading of a page after the first: the title spaced out in bold, centred at top, and under
 // it the day line ("DAY 3   19-May-27 ..."). Returns where the page's blocks start.

@@ -26,7 +26,6 @@ namespace vantprint {
 
 namespace {
 
-constexpr double kDefaultTitleTop = 500;
 constexpr double kTitleFontSize = 11;
 constexpr double kBodyFontSize = 8;
 // Logo (or project title) at the left, company and location centred, the day box at the right.
@@ -377,8 +376,8 @@ void PrintCallSheetFront(Component& c, float stripSEQ, std::int32_t dayStripId) 
   page.castCategory = crew->CategoryNumber("Cast");
   page.extrasCategory = crew->CategoryNumber("Extras");
   page.right = CallSheetRight(d);
-  page.bottom = CallSheetBottom(d);
-  page.top = d.MarginTop() > 0 ? d.MarginTop() : kDefaultTitleTop;
+  page.bottom = CallSheetBottom(c);
+  page.top = CallSheetTop(c);
 
   DeviceStateSaver saved(d);
   d.SetMarginLeft(0);

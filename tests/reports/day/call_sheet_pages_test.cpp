@@ -10,6 +10,7 @@
 #include "reports/day/call_sheet_board.h"
 #include "reports/day/day_reports.h"
 #include "support/component_fixture.h"
+#include "support/paper_checks.h"
 
 namespace vantprint {
 namespace {
@@ -26,19 +27,12 @@ WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80)
 INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE, NUMREQUIRED) SELECT 6, 2, 3000 + i, 1 FROM n;
 )SQL";
 
-// The printable area of a call sheet page: 720 twips in at the sides and the foot, the title's
-// 500 at the top.
-void ExpectInsideThePaper(const Page& page, int number) {
-  auto inside = [&](double x1, double y1, double x2, double y2, const std::string& what) {
-    EXPECT_GE(std::min(x1, x2), 720 - 0.5) << what << " on page " << number;
-    EXPECT_LE(std::max(x1, x2), page.width - 720 + 0.5) << what << " on page " << number;
-    EXPECT_GE(std::min(y1, y2), 500 - 0.5) << what << " on page " << number;
-    EXPECT_LE(std::max(y1, y2), page.height - 720 + 0.5) << what << " on page " << number;
-  };
-  for (const TextOp* t : page.Texts())
-    inside(t->x, t->y, t->x + t->width, t->y + t->height, t->text);
-  for (const RectOp* r : page.OpsOf<RectOp>()) inside(r->x1, r->y1, r->x2, r->y2, "a box");
-  for (const LineOp* l : page.OpsOf<LineOp>()) inside(l->x1, l->y1, l->x2, l->y2, "a line");
+// Everything of the document inside the printable area every report keeps to.
+void ExpectInsideThePaper(Component& c, const Document& doc) {
+  const PrintableArea area = PrintableAreaOf(c);
+  const std::vector<std::string> outside =
+      testing::OpsOutside(doc, {area.left, area.top, area.right, area.bottom});
+  EXPECT_TRUE(outside.empty()) << outside.front() << " and " << outside.size() - 1 << " more";
 }
 
 int Count(const Document& doc, int lastPage, const std::string& text) {
@@ -78,7 +72,7 @@ TEST(CallSheetFront, GoesOnToContinuationSheetsWithEveryCastMemberOnce) {
   const int back = CrowdedDay::FirstBackPage(doc);
   ASSERT_GE(back, 3) << "the front runs over onto a continuation sheet";
   ASSERT_LE(back, doc.PageCount()) << "the back page follows";
-  for (int p = 1; p <= doc.PageCount(); ++p) ExpectInsideThePaper(doc.PageAt(p), p);
+  ExpectInsideThePaper(day.f.component(), doc);
 
   // Every continuation sheet names the day, its date and "(continued)".
   for (int p = 2; p < back; ++p) {
@@ -134,8 +128,8 @@ TEST(CallSheetBackFooter, StaysWithTheLastRowsUnderTheDayHeading) {
     for (int p = 1; p <= doc.PageCount(); ++p) {
       const TextOp* heading = doc.PageAt(p).FindText("DAY 4   19-May-27");
       EXPECT_NE(heading, nullptr) << "page " << p << " has no day";
-      ExpectInsideThePaper(doc.PageAt(p), p);
     }
+    ExpectInsideThePaper(day.f.component(), doc);
   }
 }
 
