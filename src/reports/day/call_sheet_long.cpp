@@ -293,6 +293,7 @@ void PrintAtmosphere(Component& c, LongSheet& sheet, const CallSheetDay& day,
                                   {call.remarks, 0}}));
   }
   sheet.Table("", headings, rows);
+  sheet.y += kBlockGap;
 }
 
 void PrintElements(Component& c, LongSheet& sheet, const CallSheetDay& day,
@@ -324,6 +325,7 @@ void PrintElements(Component& c, LongSheet& sheet, const CallSheetDay& day,
   if (rows.empty()) return;
   SetDeviceFont(sheet.device(), "Arial", kTextSize);
   sheet.Table("", Widths(sheet, {{" Elements", sheet.Width()}}), rows);
+  sheet.y += kBlockGap;
 }
 
 }  // namespace
@@ -371,9 +373,7 @@ bool PrintLongCallSheet(Component& c, float stripSEQ, std::int32_t dayStripId,
   sheet.y += kBlockGap;
   progress.setCaptionLine("Checking for extras");
   PrintAtmosphere(c, sheet, *day, extrasCategory, calls);
-  sheet.y += kBlockGap;
   PrintElements(c, sheet, *day, run.categories, castCategory, extrasCategory);
-  sheet.y += kBlockGap;
 
   progress.setCaptionLine("Printing next day scenes");
   std::string bar = "ADVANCE SHOOTING SCHEDULE";

@@ -124,6 +124,7 @@ std::optional<DodGrid> BuildDodGrid(const DodSource& source) {
     dates.push_back(date);
   }
   DodGrid grid;
+  grid.categories = source.categories;
   if (dates.empty()) {
     for (const DodElement& element : source.elements) grid.rows.push_back({element, {}, {}});
     return grid;

@@ -32,6 +32,12 @@ struct DodElement {
   int payMode = 0;            // PAYMODE; 1: engaged per stretch of consecutive work days
 };
 
+// A charted category and its name (CATEGORIES DESCRIPT).
+struct DodCategory {
+  std::int32_t number = 0;
+  std::string name;
+};
+
 // A separator of the board (banners left out), in board order, with the scenes since the
 // separator before it.
 struct DodSeparator {
@@ -45,6 +51,7 @@ struct DodSeparator {
 struct DodSource {
   // One character per weekday, Sunday first; "Y" marks a day off. Shorter texts count as blanks.
   std::string weekdayMask;
+  std::vector<DodCategory> categories;  // in the order chosen
   std::vector<DodElement> elements;
   std::vector<DodSeparator> separators;
   // The elements (ATTRIBUTE) of the board scene strips of each scene number, the number in upper
@@ -83,6 +90,7 @@ struct DodRow {
 };
 
 struct DodGrid {
+  std::vector<DodCategory> categories;  // as the source names them
   std::vector<DodDay> days;  // calendar days, earliest first; none when the board has no separator
   std::vector<DodRow> rows;  // one per element, in the order given
 };

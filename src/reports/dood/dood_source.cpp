@@ -55,7 +55,10 @@ DodSource ReadDodSource(Component& c, const board::BoardRange& range,
   const board::Board loaded = board::LoadBoardStrips(c, range, categories);
 
   std::vector<std::int32_t> chosen;
-  for (const board::BoardCategory& category : loaded.categories) chosen.push_back(category.number);
+  for (const board::BoardCategory& category : loaded.categories) {
+    chosen.push_back(category.number);
+    source.categories.push_back({category.number, category.name});
+  }
   std::unordered_map<std::int32_t, int> payModes;
   if (!chosen.empty()) {
     const std::string list = NumberList(chosen);

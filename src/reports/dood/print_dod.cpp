@@ -109,8 +109,10 @@ class ChartPrinter {
         static_cast<size_t>(std::max(1.0, (right_ - left_ - kElementWidth) / kDayWidth));
     const std::vector<DayBlock> blocks = CutIntoBlocks(grid_.days.size(), perPage);
     const bool captioned = blocks.size() > 1;
-    const std::vector<double> heights = RowHeights();
-    const std::vector<RowSpan> spans = CutIntoPages(heights, captioned);
+    const std::vector<ChartLine> lines = Lines();
+    std::vector<double> heights;
+    for (const ChartLine& line : lines) heights.push_back(line.height);
+    const std::vector<RowSpan> spans = CutIntoPages(lines, captioned);
     size_t pagesDone = 0;
     for (const DayBlock& block : blocks) {
       for (const RowSpan& span : spans) {
@@ -120,7 +122,11 @@ class ChartPrinter {
         ShadeDaysOff(block, captioned, chartBottom);
         double y = PrintHeader(block, captioned);
         for (size_t r = span.first; r < span.last; ++r) {
-          PrintRow(grid_.rows[r], block, y, heights[r]);
+          if (lines[r].row) {
+            PrintRow(*lines[r].row, block, y, heights[r]);
+          } else {
+            PrintHeading(lines[r].heading, y, heights[r]);
+          }
           y += heights[r];
         }
         Outline(block, y);
@@ -133,6 +139,14 @@ class ChartPrinter {
   }
 
  private:
+  // A line of the chart: an element row, or the name of the category whose rows follow (when
+  // more than one category is charted).
+  struct ChartLine {
+    const DodRow* row = nullptr;
+    std::string heading;
+    double height = 0;
+  };
+
   double ColumnX(const DayBlock&, size_t column) const {
     return left_ + kElementWidth + static_cast<double>(column) * kDayWidth;
   }
@@ -145,25 +159,28 @@ class ChartPrinter {
     return std::to_string(row.element.number) + ". " + row.element.name;
   }
 
-  // The rows of each page of a block: as many as fit under the header, at least one.
+  // The lines of each page of a block: as many as fit under the header, at least one; a category
+  // heading goes to the next page with its first row.
   struct RowSpan {
     size_t first = 0, last = 0;
   };
-  std::vector<RowSpan> CutIntoPages(const std::vector<double>& heights, bool captioned) const {
+  std::vector<RowSpan> CutIntoPages(const std::vector<ChartLine>& lines, bool captioned) const {
     std::vector<RowSpan> spans;
     const double top = ChartTop(captioned);
     RowSpan span;
     double y = top;
-    for (size_t r = 0; r < heights.size(); ++r) {
-      if (y + heights[r] > bottom_ && r > span.first) {
+    for (size_t r = 0; r < lines.size(); ++r) {
+      const bool heading = !lines[r].row && r + 1 < lines.size();
+      const double needed = lines[r].height + (heading ? lines[r + 1].height : 0);
+      if (y + needed > bottom_ && r > span.first) {
         span.last = r;
         spans.push_back(span);
         span.first = r;
         y = top;
       }
-      y += heights[r];
+      y += lines[r].height;
     }
-    span.last = heights.size();
+    span.last = lines.size();
     spans.push_back(span);
     return spans;
   }
@@ -175,14 +192,40 @@ class ChartPrinter {
     return HeaderTop(captioned) + 2 * rowHeight_ + turnedHeight_;
   }
 
-  std::vector<double> RowHeights() {
-    std::vector<double> heights;
-    heights.reserve(grid_.rows.size());
-    for (const DodRow& row : grid_.rows) {
-      d_.TextBox(ElementText(row), 0, 0, kElementWidth - 2 * kInsetX, 1e6, TextBoxMode::Measure);
-      heights.push_back(std::max(rowHeight_, d_.TextHei() + 2 * kInsetY));
+  std::vector<ChartLine> Lines() {
+    std::vector<ChartLine> lines;
+    lines.reserve(grid_.rows.size() + grid_.categories.size());
+    const bool headed = grid_.categories.size() > 1;
+    std::int32_t category = 0;
+    for (size_t r = 0; r < grid_.rows.size(); ++r) {
+      const DodRow& row = grid_.rows[r];
+      if (headed && (r == 0 || row.element.category != category)) {
+        category = row.element.category;
+        std::string name;
+        for (const DodCategory& known : grid_.categories) {
+          if (known.number == category) name = known.name;
+        }
+        lines.push_back({nullptr, name, ElementCellHeight(name, true)});
+      }
+      lines.push_back({&row, "", ElementCellHeight(ElementText(row), false)});
     }
-    return heights;
+    return lines;
+  }
+
+  double ElementCellHeight(const std::string& text, bool bold) {
+    d_.SetFontBold(bold);
+    d_.TextBox(text, 0, 0, kElementWidth - 2 * kInsetX, 1e6, TextBoxMode::Measure);
+    const double height = std::max(rowHeight_, d_.TextHei() + 2 * kInsetY);
+    d_.SetFontBold(false);
+    return height;
+  }
+
+  // A category's name in bold across the element column; its day cells stay empty.
+  void PrintHeading(const std::string& name, double y, double height) {
+    rowTops_.push_back(y);
+    d_.SetFontBold(true);
+    d_.TextBox(name, left_ + kInsetX, y + kInsetY, kElementWidth - 2 * kInsetX, height - kInsetY);
+    d_.SetFontBold(false);
   }
 
   // The days caption (when the days run over pages) and the three header rows; returns the top

@@ -134,6 +134,30 @@ TEST(DodChart, PrintsTheWeek) {
   EXPECT_TRUE(job.f.ui.messages.empty());
 }
 
+TEST(DodChart, CategoriesAreHeadedWhenThereAreSeveral) {
+  testing::ComponentFixture f(kWeekSql);
+  Component& c = f.component();
+  std::optional<dood::DodGrid> grid = dood::LoadDodGrid(c, {}, {});
+  ASSERT_TRUE(grid);
+  grid->categories.push_back({5, "Props"});
+  grid->rows[2].element.category = 5;
+  PageRecorder device{DeviceKind::Preview, &f.ui};
+  device.SetOrientation(kOrientationLandscape);
+  device.StartDoc();
+  c.outputDevice = &device;
+  ASSERT_TRUE(dood::PrintDodGrid(c, *grid));
+  device.EndDoc();
+  c.outputDevice = nullptr;
+  const Page& page = device.document().PageAt(1);
+  ASSERT_TRUE(HasText(page, "Cast"));
+  ASSERT_TRUE(HasText(page, "Props"));
+  // Each heading in bold above its first row.
+  EXPECT_TRUE(page.FindText("Props")->font.bold);
+  EXPECT_LT(page.FindText("Cast")->y, page.FindText("1. ANNA")->y);
+  EXPECT_LT(page.FindText("2. TOM")->y, page.FindText("Props")->y);
+  EXPECT_LT(page.FindText("Props")->y, page.FindText("3. LEE")->y);
+}
+
 // A board of 60 weekdays and 70 cast: the days run over three blocks and the rows over two pages
 // per block, all rows of a block before the next block.
 std::string LongBoardSql() {
