@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "data/database_error.h"
+#include "data/jet_sql.h"
 
 namespace vantprint {
 
@@ -63,8 +64,16 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     throw DatabaseError("Cannot open the settings file \"" + path_ + "\": " + why);
   }
   sqlite3_busy_timeout(db_, 5000);
+  try {
+    RegisterJetCollation(db_);  // key paths and value names compare as the project's texts do
+  } catch (const DatabaseError&) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
   char* error = nullptr;
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+  std::string schema = std::string(kSchema) + ";\nREINDEX NOCASE;";
+  if (sqlite3_exec(db_, schema.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     std::string why = error ? error : "failed";
     sqlite3_free(error);
     sqlite3_close(db_);
