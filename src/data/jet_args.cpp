@@ -99,8 +99,8 @@ void RegisterFunction(sqlite3* db, const char* name, int argc,
 #else
   (void)withSubtype;
 #endif
-  int rc = sqlite3_create_function_v2(db, name, argc, flags, nullptr, call, nullptr, nullptr,
-                                      nullptr);
+  int rc =
+      sqlite3_create_function_v2(db, name, argc, flags, nullptr, call, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     throw DatabaseError(std::string("Cannot register the query function ") + name + ": " +
                         sqlite3_errmsg(db));

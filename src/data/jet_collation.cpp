@@ -23,8 +23,8 @@ int CompareTexts(void*, int lengthA, const void* a, int lengthB, const void* b) 
 }  // namespace
 
 void RegisterJetCollation(sqlite3* db) {
-  int rc = sqlite3_create_collation_v2(db, kJetCollation, SQLITE_UTF8, nullptr, CompareTexts,
-                                       nullptr);
+  int rc =
+      sqlite3_create_collation_v2(db, kJetCollation, SQLITE_UTF8, nullptr, CompareTexts, nullptr);
   if (rc != SQLITE_OK) {
     throw DatabaseError(std::string("Cannot register the text collation: ") + sqlite3_errmsg(db));
   }

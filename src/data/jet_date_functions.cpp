@@ -52,8 +52,8 @@ std::optional<Interval> IntervalOf(sqlite3_context* ctx, sqlite3_value* v, const
 }
 
 // The optional first day of the week (0 to 7) and first week of the year (0 to 3) at argv[at].
-bool WeekOptions(sqlite3_context* ctx, int argc, sqlite3_value** argv, int at,
-                 const char* function, int& firstDay, int& firstWeek) {
+bool WeekOptions(sqlite3_context* ctx, int argc, sqlite3_value** argv, int at, const char* function,
+                 int& firstDay, int& firstWeek) {
   firstDay = 1, firstWeek = 1;
   if (argc > at && !IsNullArg(argv[at])) {
     auto d = CountOf(ctx, argv[at], function);
@@ -226,8 +226,8 @@ void DatePart(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 template <Interval kPart>
 void Part(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  static constexpr const char* kNames[] = {"Year", "", "Month", "", "Day", "Weekday",
-                                           "",     "Hour", "Minute", "Second"};
+  static constexpr const char* kNames[] = {"Year",    "", "Month", "",       "Day",
+                                           "Weekday", "", "Hour",  "Minute", "Second"};
   const char* name = kNames[static_cast<int>(kPart)];
   auto serial = DateOf(ctx, argv[0], name);
   int firstDay = 1, firstWeek = 1;
@@ -249,7 +249,8 @@ void DateSerial(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (y < 0 || y > 10000 || std::llabs(*month) > 120000 || std::llabs(*day) > 4000000) {
     return Fail(ctx, "DateSerial", kInvalidArgument);
   }
-  ResultDate(ctx, static_cast<double>(SerialDayOf(y, static_cast<int>(*month), static_cast<int>(*day))),
+  ResultDate(ctx,
+             static_cast<double>(SerialDayOf(y, static_cast<int>(*month), static_cast<int>(*day))),
              "DateSerial");
 }
 

@@ -8,8 +8,8 @@
 #include "data/civil_date.h"
 #include "data/jet_date.h"
 #include "data/jet_lexer.h"
-#include "data/jet_text.h"
 #include "data/jet_sql.h"
+#include "data/jet_text.h"
 #include "data/value.h"
 
 namespace vantprint::jet {
@@ -463,7 +463,8 @@ std::string FormatText(std::string_view text, std::string_view section) {
     }
   }
   std::u32string out;
-  for (size_t k = 0; k < pieces.size(); ++k) out += pieces[k].placeholder ? taken[k] : pieces[k].literal;
+  for (size_t k = 0; k < pieces.size(); ++k)
+    out += pieces[k].placeholder ? taken[k] : pieces[k].literal;
   return Encode(out);
 }
 

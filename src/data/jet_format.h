@@ -42,8 +42,7 @@ bool IsDateFormat(std::string_view format);
 // m (minutes right after an hour), dddddd (long date) ddddd (short date) dddd ddd dd d, w (day
 // of the week, 1 is firstDay) ww (week of the year, see WeekOfYear), hh h, nn n, ss s, ttttt
 // (long time), AM/PM am/pm A/P a/p AMPM; "text" and \c copied as they are.
-std::string FormatDate(double serial, std::string_view format, int firstDay = 1,
-                       int firstWeek = 1);
+std::string FormatDate(double serial, std::string_view format, int firstDay = 1, int firstWeek = 1);
 
 // A number laid out by a number format: 0 and # digit places, one decimal point, a , between
 // digit places for thousands, % for a percentage, literal text before and after the digits;

@@ -208,8 +208,8 @@ void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (*firstDay < 0 || *firstDay > 7 || *firstWeek < 0 || *firstWeek > 3) {
     return Fail(ctx, "Format", kInvalidArgument);
   }
-  std::optional<std::string> text = FormatValue(input, format, static_cast<int>(*firstDay),
-                                                static_cast<int>(*firstWeek));
+  std::optional<std::string> text =
+      FormatValue(input, format, static_cast<int>(*firstDay), static_cast<int>(*firstWeek));
   if (text) ResultText(ctx, *text);
 }
 

@@ -69,9 +69,9 @@ constexpr std::array kNotFunctionInSqlite = {"CROSS", "FULL",    "INNER", "ISNUL
 constexpr std::array kUnsupportedFunctions = {"DATE", "NOW", "TIME"};
 
 // Jet functions that always give text (so that + beside them joins text, as Jet's + does).
-constexpr std::array kTextFunctions = {"CSTR",  "FORMAT", "LCASE",  "LEFT", "LTRIM",
-                                       "MID",   "MONTHNAME", "RIGHT", "RTRIM", "SPACE",
-                                       "STR",   "STRING", "TRIM",  "UCASE", "WEEKDAYNAME"};
+constexpr std::array kTextFunctions = {"CSTR", "FORMAT",    "LCASE", "LEFT",  "LTRIM",
+                                       "MID",  "MONTHNAME", "RIGHT", "RTRIM", "SPACE",
+                                       "STR",  "STRING",    "TRIM",  "UCASE", "WEEKDAYNAME"};
 
 template <size_t N>
 bool Listed(const std::array<const char*, N>& list, std::string_view upper) {
@@ -341,8 +341,8 @@ class Translator {
         return " LIMIT " + top;
       }
       return " LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY" + windowKeys +
-             ") AS jet_rank" + out.substr(fromAt, orderAt - fromAt) + ") WHERE jet_rank <= " +
-             top + ")";
+             ") AS jet_rank" + out.substr(fromAt, orderAt - fromAt) + ") WHERE jet_rank <= " + top +
+             ")";
     }
   };
 
@@ -448,7 +448,9 @@ class Translator {
   }
 
   // The operand with the text collation on it.
-  static std::string Collated(const Expr& e) { return Operand(e, kPrimary) + std::string(kCollate); }
+  static std::string Collated(const Expr& e) {
+    return Operand(e, kPrimary) + std::string(kCollate);
+  }
 
   // Comparisons, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN: one level in Jet.
   Expr Compare() {
@@ -511,7 +513,8 @@ class Translator {
       // IN and BETWEEN compare with the left operand's collation: Jet's, unless it is a column.
       bool collate = !left.column;
       std::string lead = left.lead;
-      Expr e = collate ? Leaf(lead, Collated(left), kEquality) : Opening(std::move(left), kEquality);
+      Expr e =
+          collate ? Leaf(lead, Collated(left), kEquality) : Opening(std::move(left), kEquality);
       Append(e.body, op);
       if (word == "IN") {
         Expr list = Value(Primary());
@@ -686,11 +689,11 @@ class Translator {
       }
       case TokenKind::Name:
         Take();
-      {
-        Expr e = Qualified(Leaf(t->space, NameText(*t)));  // a column, or a parameter
-        e.column = true;
-        return e;
-      }
+        {
+          Expr e = Qualified(Leaf(t->space, NameText(*t)));  // a column, or a parameter
+          e.column = true;
+          return e;
+        }
       case TokenKind::Symbol:
         if (t->text == "(") {
           Take();
@@ -754,7 +757,7 @@ class Translator {
     if (Listed(kUnsupportedFunctions, upper)) {
       Fail("The function " + std::string(name) + "() is not supported in queries");
     }
-    Take();  // (
+    Take();                              // (
     Expr args = Value(Parenthesized());  // one argument alone: a value, never a condition
     std::string callee =
         Listed(kNotFunctionInSqlite, upper) ? QuotedIdentifier(name) : std::string(name);

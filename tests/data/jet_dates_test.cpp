@@ -45,8 +45,8 @@ class JetAnswers : public ::testing::Test {
           break;
         }
         default:
-          out = "'" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) +
-                "'";
+          out =
+              "'" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "'";
       }
     }
     sqlite3_finalize(stmt);
@@ -129,7 +129,7 @@ TEST_F(JetAnswers, DateArithmeticCountsAsJetDoes) {
       {"DatePart(\"ww\", #3/1/2027#)", "10"},
       {"DatePart(\"ww\", #1/1/2027#, 2, 2)", "53"},  // ISO-style: 1 Jan 2027 is in 2026's last week
       {"DatePart(\"ww\", #1/4/2027#, 2, 2)", "1"},
-      {"DatePart(\"ww\", #1/3/2027#, 1, 3)", "1"},   // first full week starts Sunday 3 January
+      {"DatePart(\"ww\", #1/3/2027#, 1, 3)", "1"},  // first full week starts Sunday 3 January
   });
 }
 
@@ -156,8 +156,8 @@ TEST_F(JetAnswers, FormatLaysOutTextsDatesAndBooleans) {
       {R"(Format(5, "On/Off") & Format(0, "On/Off"))", "'OnOff'"},
       {R"(Format("465043799", "@@@-@@-@@@@"))", "'465-04-3799'"},
       {R"(Format(465043799, "@@@-@@-@@@@"))", "'465-04-3799'"},
-      {R"(Format("ab", "@@@@"))", "'  ab'"},  // @ gives a blank when the text runs out
-      {R"(Format("ab", "&&&&"))", "'ab'"},    // & gives nothing
+      {R"(Format("ab", "@@@@"))", "'  ab'"},          // @ gives a blank when the text runs out
+      {R"(Format("ab", "&&&&"))", "'ab'"},            // & gives nothing
       {R"(Format("ab", "!@@@@") & "|")", "'ab  |'"},  // ! fills from the left
       {R"(Format("abcdef", "@@-@@"))", "'abcd-ef'"},  // what is left over comes first
       {R"(Format("Hello", ">") & Format("Hello", "<"))", "'HELLOhello'"},

@@ -184,7 +184,7 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
       {R"("Sc. " + "12")", "'Sc. 12'"},   // + joins two texts
       {R"("Sc. " + Null)", "Null"},       // and passes Null on
       {R"("5" + 3)", "8r"},               // a number beside: adds, as Double
-      {R"("A5" LIKE "a#")", "-1"},  // a match selected as a value is True, -1
+      {R"("A5" LIKE "a#")", "-1"},        // a match selected as a value is True, -1
       {R"("AB" LIKE "a#")", "0"},
       {R"("a*b" LIKE "a[*]b")", "-1"},  // [*] is a star itself
       {R"("axb" LIKE "a[*]b")", "0"},
@@ -274,8 +274,8 @@ TEST_F(JetOnSqlite, WholeNumberDivisionRoundsItsOperandsFirst) {
       {"19 Mod 6.7", "5"},  // 19 Mod 7
       {"2.5 \\ 1", "2"},    // half to even
       {"3.5 \\ 1", "4"},
-      {"-7 \\ 2", "-3"},    // toward zero
-      {"-7 Mod 3", "-1"},   // the dividend's sign
+      {"-7 \\ 2", "-3"},   // toward zero
+      {"-7 Mod 3", "-1"},  // the dividend's sign
       {"\"17\" Mod 5", "2"},
       {"Null Mod 2", "Null"},
       {"7 \\ Null", "Null"},

@@ -41,8 +41,8 @@ TEST(TextCollation, FoldsEveryLetterAndOrdersAsJet) {
     int order;
   };
   const Case kCases[] = {
-      {"abc", "ABC", 0},     {"É", "é", 0},      {"Łukasz", "łUKASZ", 0}, {"Σοφία", "ΣΟΦΊΑ", 0},
-      {"ab", "abc", -1},     {"Zoe", "adam", 1}, {"élodie", "Ézra", -1},  {"e", "é", -1},
+      {"abc", "ABC", 0},        {"É", "é", 0},      {"Łukasz", "łUKASZ", 0}, {"Σοφία", "ΣΟΦΊΑ", 0},
+      {"ab", "abc", -1},        {"Zoe", "adam", 1}, {"élodie", "Ézra", -1},  {"e", "é", -1},
       {"straße", "STRASSE", 1},  // ß has no one-letter capital: not the same as SS
   };
   for (const Case& c : kCases) {
