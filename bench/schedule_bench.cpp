@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "component/component.h"
 #include "data/jet_sql.h"
-#include "entry/component.h"
 #include "schedule/schedule.h"
 
 namespace {
