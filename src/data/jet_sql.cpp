@@ -281,6 +281,7 @@ class Translator {
           Append(out, upper == "DISTINCTROW" ? std::string_view("DISTINCT") : t->text);
           if (st.clause == "ORDER" && (upper == "ASC" || upper == "DESC")) {
             Append(st.windowKeys, " " + upper);
+            Append(st.distinctKeys, " " + upper);
           }
           previous = upper;
           Take();
@@ -291,7 +292,10 @@ class Translator {
       if (e.Empty()) {  // punctuation such as , that no expression takes
         Append(out, t->space);
         Append(out, t->text);
-        if (st.clause == "ORDER") st.windowKeys += t->text;
+        if (st.clause == "ORDER") {
+          st.windowKeys += t->text;
+          st.distinctKeys += t->text;
+        }
         Take();
       } else {
         if (pieces == 1) sole = e;
@@ -318,6 +322,11 @@ class Translator {
     size_t listAt = 0, fromAt = std::string::npos, orderAt = std::string::npos;
     std::string windowKeys;  // the ORDER BY keys with select-list aliases replaced
     std::vector<std::pair<std::string, std::string>> aliases;  // upper-case alias, expression
+    // SELECT DISTINCT: the list's expressions and the names of their columns, and the ORDER BY
+    // keys as those names (so that the rows can be ranked after DISTINCT), when every key is one.
+    std::vector<std::pair<std::string, std::string>> outputs;
+    std::string distinctKeys;
+    bool distinctKeysKnown = true;
 
     void Enter(const std::string& word, size_t at) {
       static constexpr std::array kClauses = {"SELECT", "FROM", "WHERE", "GROUP", "HAVING",
@@ -336,9 +345,14 @@ class Translator {
     // that the rows tied with the n-th come too.
     std::string Limit(const std::string& out) const {
       if (top.empty()) return "";
-      if (orderAt == std::string::npos || fromAt == std::string::npos || distinct ||
-          orderAt < fromAt) {
+      if (orderAt == std::string::npos || fromAt == std::string::npos || orderAt < fromAt ||
+          (distinct && !distinctKeysKnown)) {
         return " LIMIT " + top;
+      }
+      if (distinct) {  // ranked among the distinct rows
+        return " LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY" + distinctKeys +
+               ") AS jet_rank FROM (SELECT DISTINCT" + out.substr(listAt, orderAt - listAt) +
+               ")) WHERE jet_rank <= " + top + ")";
       }
       return " LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY" + windowKeys +
              ") AS jet_rank" + out.substr(fromAt, orderAt - fromAt) + ") WHERE jet_rank <= " + top +
@@ -361,6 +375,19 @@ class Translator {
         }
       }
       Append(st.windowKeys, " " + key + (collate ? std::string(kCollate) : ""));
+      if (st.distinct) {
+        std::optional<std::string> name;  // the list's expression, or a column of that name
+        for (const auto& [expression, column] : st.outputs) {
+          if (!name &&
+              (expression == e.body || (e.column && Upper(column) == Upper(ColumnName(e.body))))) {
+            name = column;
+          }
+        }
+        if (!name && e.column) name = ColumnName(e.body);
+        if (!name) st.distinctKeysKnown = false;
+        std::string keyName = name ? QuotedIdentifier(*name) : std::string();
+        Append(st.distinctKeys, " " + keyName + (collate ? std::string(kCollate) : ""));
+      }
     }
     if (st.clause == "ORDER" || st.clause == "GROUP") {
       return collate ? Operand(e, kPrimary) + std::string(kCollate) : e.body;
@@ -374,6 +401,9 @@ class Translator {
                                 ? std::string(name.text.substr(1, name.text.size() - 2))
                                 : std::string(name.text);
         st.aliases.emplace_back(Upper(alias), e.body);
+        st.outputs.emplace_back(e.body, alias);
+      } else {
+        st.outputs.emplace_back(e.body, e.column ? ColumnName(e.body) : e.body);
       }
       if (st.distinct && collate && e.body != "*") {
         std::string body = Operand(e, kPrimary) + std::string(kCollate);
@@ -779,6 +809,22 @@ class Translator {
                                                : std::string("*");
     }
     return e;
+  }
+
+  // The name SQLite gives the result column of a column reference: its last part, unquoted.
+  static std::string ColumnName(const std::string& body) {
+    if (!body.empty() && (body.back() == '"' || body.back() == '`')) {
+      size_t open = body.rfind(body.back(), body.size() - 2);
+      if (open == std::string::npos) return body;
+      std::string name;
+      for (size_t i = open + 1; i + 1 < body.size(); ++i) {
+        name += body[i];
+        if (body[i] == body.back()) ++i;  // a doubled quote is one
+      }
+      return name;
+    }
+    size_t dot = body.rfind('.');
+    return dot == std::string::npos ? body : body.substr(dot + 1);
   }
 
   static std::string IdentifierText(std::string_view word) {

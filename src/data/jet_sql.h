@@ -25,8 +25,9 @@
 //
 // SELECT TOP n becomes a LIMIT; with an ORDER BY, the rows tied with the n-th are returned too,
 // as Jet does: the LIMIT counts the rows whose rank() is n or less. Keys in that ORDER BY are
-// read against the FROM (a select-list alias is replaced by its expression). SELECT DISTINCT
-// TOP n stops at n rows.
+// read against the FROM (a select-list alias is replaced by its expression). With DISTINCT the
+// distinct rows are ranked, each key read as the name of a column of the list; a key that is not
+// one (which Jet refuses anyway) leaves a plain LIMIT n.
 #pragma once
 
 #include <string>

@@ -313,6 +313,11 @@ TEST_F(JetOnSqlite, TopReturnsTheRowsTiedWithTheLast) {
       // Grouped: the two largest totals, ties included.
       {"SELECT count(*) FROM (SELECT TOP 1 DAYS FROM CAST_ GROUP BY DAYS ORDER BY count(*) DESC)",
        {"2"}},
+      // DISTINCT ranks the distinct rows: Di 4, then Bo 9 tied with Cy 9; the distinct DAYS 4
+      // and 9 (ranked before DISTINCT, the two 9s would make three rows).
+      {"SELECT count(*) FROM (SELECT DISTINCT TOP 2 DAYS, NAME FROM CAST_ ORDER BY CAST_.DAYS)",
+       {"3"}},
+      {"SELECT count(*) FROM (SELECT DISTINCT TOP 2 DAYS FROM CAST_ ORDER BY DAYS)", {"2"}},
       // Without an ORDER BY there are no ties to find: n rows.
       {"SELECT count(*) FROM (SELECT TOP 2 ID FROM CAST_)", {"2"}},
   };

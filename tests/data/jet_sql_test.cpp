@@ -71,7 +71,8 @@ const Translation kTranslations[] = {
     {"SELECT * FROM SCD WHERE SEQ_NUM = (SELECT DISTINCT TOP 1 SEQ_NUM FROM SCD ORDER BY "
      "SEQ_NUM DESC) AND TOP > 0",
      "SELECT * FROM SCD WHERE SEQ_NUM = (SELECT DISTINCT SEQ_NUM FROM SCD ORDER BY SEQ_NUM DESC "
-     "LIMIT 1) AND TOP > 0"},
+     "LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY \"SEQ_NUM\" DESC) AS jet_rank "
+     "FROM (SELECT DISTINCT SEQ_NUM FROM SCD)) WHERE jet_rank <= 1)) AND TOP > 0"},
     // * of SELECT * and COUNT(*) stays; FORMS' own TOP and LEFT columns stay names.
     {"SELECT TOP, LEFT, COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT",
      "SELECT TOP, LEFT, COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT"},
@@ -110,6 +111,11 @@ const Translation kTranslations[] = {
      "SELECT NAME, X * 2 AS D FROM t WHERE X > 1 ORDER BY D DESC LIMIT (SELECT count(*) FROM "
      "(SELECT rank() OVER (ORDER BY (X * 2) DESC) AS jet_rank FROM t WHERE X > 1) WHERE "
      "jet_rank <= 2)"},
+    // With DISTINCT the ranks are of the distinct rows, the keys read as their columns' names.
+    {"SELECT DISTINCT TOP 2 T.NAME, DAYS FROM T ORDER BY T.NAME DESC",
+     "SELECT DISTINCT T.NAME, DAYS FROM T ORDER BY T.NAME DESC LIMIT (SELECT count(*) FROM "
+     "(SELECT rank() OVER (ORDER BY \"NAME\" DESC) AS jet_rank FROM (SELECT DISTINCT T.NAME, "
+     "DAYS FROM T)) WHERE jet_rank <= 2)"},
 };
 
 TEST(TranslateJetSql, TranslatesEachConstruct) {
