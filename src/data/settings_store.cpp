@@ -72,14 +72,17 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     throw;
   }
   char* error = nullptr;
-  std::string schema = std::string(kSchema) + ";\nREINDEX NOCASE;";
-  if (sqlite3_exec(db_, schema.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string why = error ? error : "failed";
     sqlite3_free(error);
     sqlite3_close(db_);
     db_ = nullptr;
     throw DatabaseError("The settings file \"" + path_ + "\" cannot be used: " + why);
   }
+  // A file written before the collation was Jet's has its key index in SQLite's own order: put
+  // in Jet's. Should two keys now be one (they differ only in the case of a letter beyond A-Z),
+  // REINDEX fails and changes nothing: the file is used as it is.
+  sqlite3_exec(db_, "REINDEX NOCASE", nullptr, nullptr, nullptr);
 }
 
 SettingsStore::~SettingsStore() {
