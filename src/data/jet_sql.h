@@ -14,14 +14,16 @@
 // True is -1. Where a comparison, LIKE, BETWEEN, IN, Is Null, Not, And or Or is a value (selected,
 // added, compared, passed to a function) it is written -(...), so that (2 > 1) is -1 and
 // -Sum(X > 75) counts; where it is a condition (WHERE, HAVING, ON, inside And/Or/Not) it stays
-// SQLite's own, so that indexes still serve.
+// SQLite's own, so that indexes still serve. And, Or and Not stay logical: on numbers other than
+// -1 and 0 they do not give Jet's bitwise answers (5 And 3 is -1 here, 1 in Jet).
 //
 // Text compares without regard to case, everywhere: the NOCASE collation of the schema's text
 // columns is replaced on every connection by Jet's (case folded for every letter, not only A-Z),
-// and the translator puts COLLATE NOCASE on comparisons, IN and BETWEEN unless one side is a bare
-// column and the other is not known to be text (the column's own collation then decides, and an
-// index on it still serves), on ORDER BY and GROUP BY terms that are not bare columns, and on the
-// expressions a SELECT DISTINCT lists (keeping the name SQLite gives the column).
+// and the translator puts COLLATE NOCASE on comparisons, IN and BETWEEN unless a side is a number
+// literal or one side is a bare column and the other is not known to be text (the column's own
+// collation then decides, and an index on it still serves), on ORDER BY and GROUP BY terms that are
+// not bare columns, and on the expressions a SELECT DISTINCT lists (keeping the name SQLite gives
+// the column).
 //
 // SELECT TOP n becomes a LIMIT; with an ORDER BY, the rows tied with the n-th are returned too,
 // as Jet does: the LIMIT counts the rows whose rank() is n or less. Keys in that ORDER BY are
