@@ -12,6 +12,7 @@
 #include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
+#include "reports/script/script.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {
@@ -30,6 +31,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterBoardJobs(registry);
   RegisterDodJobs(registry);
   RegisterLongCallSheetJobs(registry);
+  RegisterScriptJobs(registry);
 }
 
 }  // namespace vantprint
