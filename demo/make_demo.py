@@ -622,6 +622,164 @@ def sunrise_sunset(date):
     return clock(rise), clock(sets)
 
 
+# --- The script's fuller scenes (script printing) ----------------------------------------------
+# Paragraphs added after a scene's heading, description and first line of dialogue: (line type,
+# text), line types as in SYSDATA64 (2 action, 3 parenthetical, 4 character, 5 dialogue,
+# 6 transition). Written for the demo.
+SCRIPT_EXTRA = {
+    "2": [
+        (2, "Nora peels off her gloves, one finger at a time, and takes the phone."),
+        (4, "NORA"),
+        (5, "Tom. I'm in the middle of a count."),
+        (2, "She listens. The color leaves her face. Lucy sets down the sample tray."),
+    ],
+    "3": [
+        (4, "LUCY"),
+        (5, "Go. I'll finish the count and lock up. Call me when you know something."),
+        (4, "NORA"),
+        (3, "(already walking)"),
+        (5, "He's been out in worse than this. He's been out in worse than this every winter "
+            "since I was six."),
+    ],
+    "5": [
+        (2, "Gulls wheel over the pilings. Six fishermen in oilskins stand at the foot of the "
+            "gangway, not quite watching. Tom comes down the dock with two coffees."),
+        (4, "TOM"),
+        (5, "You made good time."),
+        (4, "NORA"),
+        (5, "Where is he, Tom?"),
+        (2, "Tom hands her a coffee. She doesn't drink it."),
+        (4, "TOM"),
+        (5, "The Coast Guard found her eleven miles out, engine off, lights on, nobody aboard. "
+            "The radio was still set to channel sixteen. His jacket was on the hook by the "
+            "wheel. His boots were by the hatch, side by side, the way he always leaves them "
+            "when he goes below."),
+        (3, "(beat)"),
+        (5, "Dad never goes below when he's alone on the water. You know that. He says the "
+            "boat talks to you and you have to be on deck to hear her. So either he went below "
+            "for something he couldn't do without, or somebody else was aboard who didn't know "
+            "the rules."),
+        (4, "NORA"),
+        (5, "Or he went over the side."),
+        (4, "TOM"),
+        (5, "In his socks? In flat water? Ezra says the sheriff had his mind made up before the "
+            "boat was tied off. Accident, he says. Tragic. Case closed by lunch."),
+        (2, "Nora looks past him at the Marianne, wrapped in yellow tape like a present nobody "
+            "wants."),
+        (4, "NORA"),
+        (5, "I want to go aboard."),
+        (4, "TOM"),
+        (5, "They won't let you."),
+        (4, "NORA"),
+        (5, "I didn't ask them."),
+    ],
+    "8": [
+        (2, "Hollis leans back until the chair complains. Framed photographs of record catches "
+            "cover the wall behind him."),
+        (4, "HOLLIS"),
+        (5, "Your father was a good man and a careful sailor, and careful sailors drown every "
+            "year on this coast. I'm sorry, Nora. I truly am."),
+        (4, "NORA"),
+        (5, "His boots were on deck."),
+        (4, "HOLLIS"),
+        (3, "(gently)"),
+        (5, "Men take their boots off to swim."),
+        (4, "NORA"),
+        (5, "He couldn't swim. Forty years on the water and he never learned. He said it was "
+            "bad luck to plan for leaving the boat."),
+        (2, "Hollis has nothing to say to that. He reaches for a pen he doesn't need."),
+    ],
+    "9": [
+        (2, "Candles on the table; the power is out again. Maggie sets down a pot of chowder "
+            "nobody will eat. Junie, nine, counts the spoons."),
+        (4, "MAGGIE"),
+        (5, "We'll say grace. Your father would want grace."),
+        (4, "JUNIE"),
+        (5, "Is Grandpa coming home for dinner?"),
+        (2, "Silence. Tom looks at Nora. Nora looks at the candle."),
+        (4, "NORA"),
+        (5, "Not tonight, Junie."),
+    ],
+    "20": [
+        (2, "Dr. Anand lowers the sheet. Hollis keeps his eyes on the clipboard."),
+        (4, "DR. ANAND"),
+        (5, "There's water in the lungs, but not enough, and the bruising on the wrists came "
+            "before he went in. Somebody held him. Not for long, but hard."),
+        (4, "HOLLIS"),
+        (5, "Could be from the lines. Fishermen get tangled."),
+        (4, "DR. ANAND"),
+        (3, "(flat)"),
+        (5, "Lines don't leave thumbprints, Sheriff."),
+        (2, "Nora steps out from the doorway. She has heard all of it."),
+    ],
+    "24": [
+        (2, "Wind off the water tugs at the mourners' coats. Father Dunne closes the book. The "
+            "empty grave waits; there is no body to put in it, only a box of his father's "
+            "things."),
+        (4, "FATHER DUNNE"),
+        (5, "We commit to the sea what the sea has already taken, and we ask it, for once, to "
+            "be gentle."),
+        (2, "Maggie drops a handful of earth. Junie drops a shell. Across the cemetery, at the "
+            "fence, Hollis stands with his hat in his hands and doesn't come closer."),
+    ],
+    "52": [
+        (2, "Nora waits in the last pew. Candles gutter along the side altar. Hollis comes in "
+            "out of the rain and doesn't take his hat off."),
+        (4, "HOLLIS"),
+        (5, "You shouldn't have called me here."),
+        (4, "NORA"),
+        (5, "You knew. The night the Marianne came in, you knew whose boat was tied up next to "
+            "her at the fuel dock and you knew why."),
+        (4, "HOLLIS"),
+        (3, "(quiet)"),
+        (5, "I knew it would ruin a lot of people to say so."),
+    ],
+    "52A": [
+        (4, "NORA"),
+        (5, "It ruined one already."),
+        (2, "Behind them the side door opens. Deputy Sims, soaked through."),
+    ],
+}
+
+def break_speech_before(script_rows, page_of_row, number, text):
+    """Starts the next page at the scene's paragraph with the text: a speech that runs over."""
+    at = next(k for k, (n, _, t) in enumerate(script_rows) if n == number and t == text)
+    page = page_of_row[at]
+    for k in range(at, len(page_of_row)):
+        if page_of_row[k] != page:
+            break
+        page_of_row[k] = str(int(page) + 1)
+
+
+# The script supervisor's marks: for the printed take of each scene shot on these days, a frame
+# over the scene's paragraphs; where the scene has dialogue, a close-up frame over the dialogue.
+MARKED_DAYS = (1, 2, 3)
+MARK_COLORS = [rgb(200, 0, 0), rgb(0, 60, 200), rgb(0, 130, 60)]
+
+
+def supervisor_marks(sql, takes_logged, scene_rows):
+    """SSMARKS rows for the printed takes of MARKED_DAYS (scene_rows: scene -> [(seq, type)])."""
+    sql.comment("Script supervisor's marks over the lined script")
+    recid = 0
+    for take_id, number, tk, takes, day in takes_logged:
+        if day not in MARKED_DAYS or tk != takes or number not in scene_rows:
+            continue
+        rows = scene_rows[number]
+        color = MARK_COLORS[day % len(MARK_COLORS)]
+        recid += 1
+        sql.insert("SSMARKS", {"RECID": recid, "SSPARENT": take_id, "SEQ_START": rows[0][0],
+                               "SEQ_END": rows[-1][0], "LABEL": f"{number}/{tk} WIDE",
+                               "DRAWWIDTH": 15, "DRAWSTYLE": 0, "FILLCOLOR": color,
+                               "FILLSTYLE": 1})
+        speech = [seq for seq, linetype in rows if linetype in (3, 4, 5)]
+        if len(speech) >= 4:
+            recid += 1
+            sql.insert("SSMARKS", {"RECID": recid, "SSPARENT": take_id, "SEQ_START": speech[0],
+                                   "SEQ_END": speech[-1], "LABEL": f"{number}/{tk} CU",
+                                   "DRAWWIDTH": 10, "DRAWSTYLE": 2, "FILLCOLOR": color,
+                                   "FILLSTYLE": 1})
+
+
 def main():
     sql = Sql()
     w = sql.out
@@ -810,6 +968,7 @@ def main():
             script_rows.append((number, 2, "Nora doesn't answer. She ducks under the tape."))
         if number == "41":
             script_rows.append((number, 6, "SMASH CUT TO:"))
+        script_rows.extend((number, linetype, text) for linetype, text in SCRIPT_EXTRA.get(number, []))
 
     # Pages: a scene of e eighths takes e/8 of a page; its paragraphs spread over its lines.
     per_scene = {}
@@ -836,6 +995,7 @@ def main():
             page_of_row.append(str(at // lines_per_page + 1))
             row_scene.append(number)
         cursor += length
+    break_speech_before(script_rows, page_of_row, "5", "(beat)")
     page_order = []
     for p in page_of_row:
         if p not in page_order:
@@ -1196,6 +1356,7 @@ def main():
 
     sql.comment("The take log of the days shot")
     recid = 0
+    takes_logged = []  # (RECID, scene, take, takes of the scene, day)
     lenses = ["35mm", "50mm", "75mm", "27mm", "40mm"]
     for n in range(1, SHOT_DAYS + 1):
         date, numbers, call, weather, flags = DAYS[n - 1]
@@ -1216,6 +1377,7 @@ def main():
                     note = "Print. Good for performance."
                 elif tk == 1:
                     note = "False start" if recid % 4 == 0 else "Focus soft at the end"
+                takes_logged.append((recid, number, tk, takes, n))
                 sql.insert("SCN", {
                     "RECID": recid, "SC": pad(number.upper(), 10), "TK": str(tk),
                     "CR": pad(roll, 10), "SR": pad(n, 10), "TAKEDATE": float(serial(date)),
@@ -1232,6 +1394,11 @@ def main():
                     "NOTETOEDITOR": tk == takes and si % 2 == 0,
                     "SHOWONCOVERPAGE": tk == takes and si == 0, "SSMARKS": "",
                     "QAWITHPREVIOUS": False, "CHYRON_NUM": ""})
+
+    scene_rows = {}
+    for i, (number, linetype, _) in enumerate(script_rows):
+        scene_rows.setdefault(number, []).append((i + 1, linetype))
+    supervisor_marks(sql, takes_logged, scene_rows)
 
     sql.comment("Work times of the days shot")
     first_day = {c: min(d) for c, d in cast_days.items()}

@@ -258,8 +258,22 @@ std::vector<std::string> WrapByCharacters(const std::string& text, int width) {
 std::vector<ScriptSheet> LayOutScript(const std::vector<ScriptParagraph>& paragraphs,
                                       const ElementFormats& formats,
                                       const ScriptGeometry& geometry, const LineWrapper& wrap) {
+  // A speaker's name, a parenthetical or a scene heading that the script leaves last on its page goes over to the
+  // page its speech or scene goes on.
+  std::vector<ScriptParagraph> moved(paragraphs);
+  for (size_t i = moved.size(); i-- > 1;) {
+    ScriptParagraph& p = moved[i - 1];
+    const ScriptParagraph& next = moved[i];
+    const bool leadsIn = (p.lineType == kCharacter && IsSpeech(next.lineType)) ||
+                         (p.lineType == kParenthetical && next.lineType == kDialogue) ||
+                         (p.lineType == kSceneHeading && next.lineType != kSceneHeading);
+    if (leadsIn && (p.pageIndex != next.pageIndex || p.page != next.page) && !next.page.empty()) {
+      p.page = next.page;
+      p.pageIndex = next.pageIndex;
+    }
+  }
   ScriptLayout layout(formats, geometry, wrap);
-  for (const ScriptParagraph& p : paragraphs) layout.Add(p);
+  for (const ScriptParagraph& p : moved) layout.Add(p);
   return layout.Take();
 }
 

@@ -50,7 +50,7 @@ std::map<std::int32_t, ScriptScene> ReadBoardScenes(Component& c) {
   std::map<std::int32_t, ScriptScene> scenes;
   Recordset rs = ROsqlString(c,
                              "SELECT STRIPID, SCENENUM, SEQ_START, SEQ_END, SHOOTDAYID FROM SCD "
-                             "WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = False");
+                             "WHERE SEPARATOR_STRIP = False");
   for (; !rs.IsEOF(); rs.MoveNext()) {
     ScriptScene s{Int32Of(rs, "STRIPID"), FieldText(rs, "SCENENUM"), Int32Of(rs, "SEQ_START"),
                   Int32Of(rs, "SEQ_END"), Int32Of(rs, "SHOOTDAYID")};
