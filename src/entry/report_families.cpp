@@ -7,6 +7,7 @@
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
+#include "reports/breakdown/breakdown.h"
 #include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
@@ -32,6 +33,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterDodJobs(registry);
   RegisterLongCallSheetJobs(registry);
   RegisterScriptJobs(registry);
+  RegisterBreakdownJobs(registry);
 }
 
 }  // namespace vantprint
