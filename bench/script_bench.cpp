@@ -97,8 +97,8 @@ const std::string& ScriptFile() {
           text = "INT. BOATHOUSE - NIGHT";
           sql << "INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, SCENENUM, "
                  "SEQ_START, SEQ_END, NAME) VALUES ("
-              << scene << ", " << scene << ", -1, 0, '" << scene << "', " << seq << ", "
-              << seq + 5 << ", '" << text << "');";
+              << scene << ", " << scene << ", -1, 0, '" << scene << "', " << seq << ", " << seq + 5
+              << ", '" << text << "');";
         } else if (k % 6 == 1) {
           type = 2;
           text = action;

@@ -30,9 +30,9 @@ std::string DayNightText(const std::string& code) {
 
 BreakdownScene ReadScene(Component& c, CrewDirectory& crew, std::int32_t stripID) {
   const std::string id = std::to_string(stripID);
-  Recordset strips = ROsqlString(c, "SELECT * FROM SCD WHERE (STRIPID = " + id +
-                                        " OR BDPARENT = " + id +
-                                        ") AND BOARD_STRIP = True ORDER BY SEQ_START");
+  Recordset strips =
+      ROsqlString(c, "SELECT * FROM SCD WHERE (STRIPID = " + id + " OR BDPARENT = " + id +
+                         ") AND BOARD_STRIP = True ORDER BY SEQ_START");
   if (strips.IsEOF()) {
     CloseRecordset(strips);
     strips = ROsqlString(c, "SELECT * FROM SCD WHERE STRIPID = " + id);
@@ -45,9 +45,9 @@ BreakdownScene ReadScene(Component& c, CrewDirectory& crew, std::int32_t stripID
     if (!number.empty()) scene.sceneList += (scene.sceneList.empty() ? "" : ", ") + number;
     const std::string override = Trimmed(FieldText(strips, "OVERRIDEPAGES"));
     const std::string length =
-        !override.empty() ? override
-                          : FormatPageLength(TextToInt32(FieldText(strips, "LINECOUNT")),
-                                             c.LinesPerPage);
+        !override.empty()
+            ? override
+            : FormatPageLength(TextToInt32(FieldText(strips, "LINECOUNT")), c.LinesPerPage);
     pages = AddPageLengths(pages, length);
     if (!first) continue;
     first = false;

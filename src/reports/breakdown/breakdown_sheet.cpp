@@ -19,16 +19,16 @@ namespace vantprint {
 
 namespace {
 
-constexpr double kSheetLeft = 500;       // the header and grid start here, or at the printable edge
-constexpr double kValueX = 2500;         // where the values of the labelled lines start
+constexpr double kSheetLeft = 500;  // the header and grid start here, or at the printable edge
+constexpr double kValueX = 2500;    // where the values of the labelled lines start
 constexpr double kHeaderPen = 20;
-constexpr double kLabelGapY = 60;        // between a line's text and its rule
-constexpr double kLineGapY = 140;        // between one ruled line and the next
-constexpr double kBoxPadY = 40;          // round the scene box and the band's title
-constexpr double kBoxTextLeft = 100;     // element lines from the box's left edge
-constexpr double kBoxTextRight = 20;     // the lines are W - 120 wide
-constexpr double kLineExtra = 20;        // each element line is printed with this much more height
-constexpr double kGridGap = 160;         // between the header and the grid
+constexpr double kLabelGapY = 60;     // between a line's text and its rule
+constexpr double kLineGapY = 140;     // between one ruled line and the next
+constexpr double kBoxPadY = 40;       // round the scene box and the band's title
+constexpr double kBoxTextLeft = 100;  // element lines from the box's left edge
+constexpr double kBoxTextRight = 20;  // the lines are W - 120 wide
+constexpr double kLineExtra = 20;     // each element line is printed with this much more height
+constexpr double kGridGap = 160;      // between the header and the grid
 constexpr int kGridColumns = 3;
 constexpr int kGridRows = 5;
 

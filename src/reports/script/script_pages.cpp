@@ -16,7 +16,9 @@ constexpr const char* kContinuedHead = "CONTINUED:";
 constexpr const char* kUnknownSpeaker = "UNKNOWN CHARACTER";
 constexpr const char* kContdSuffix = " (cont'd)";
 
-bool IsSpeech(std::int16_t type) { return type == kDialogue || type == kParenthetical; }
+bool IsSpeech(std::int16_t type) {
+  return type == kDialogue || type == kParenthetical;
+}
 
 // Characters in a UTF-8 text (continuation bytes are not counted).
 int Columns(const std::string& text) {
@@ -46,7 +48,8 @@ std::string SpeakerAgain(const std::string& speaker) {
   std::string name = TrimmedUpper(speaker);
   if (name.empty()) return std::string(kUnknownSpeaker) + kContdSuffix;
   const std::string contd = "(CONT'D)";
-  if (name.size() >= contd.size() && name.compare(name.size() - contd.size(), contd.size(), contd) == 0)
+  if (name.size() >= contd.size() &&
+      name.compare(name.size() - contd.size(), contd.size(), contd) == 0)
     return speaker;
   return speaker + kContdSuffix;
 }
@@ -61,13 +64,14 @@ class ScriptLayout {
     OnItsPage(p);
     const ElementFormat& format = formats_.Of(p.lineType);
     const int width = std::max(1, (format.right - format.left) / geometry_.characterWidth);
-    std::vector<std::string> lines = wrap_(format.upperCase ? jet::UpperText(p.text) : p.text, width);
+    std::vector<std::string> lines =
+        wrap_(format.upperCase ? jet::UpperText(p.text) : p.text, width);
     if (lines.empty()) lines.emplace_back();
     int blank = atTop_ ? 0 : format.blankLinesBefore;
 
     // A heading keeps two lines after it, a speaker one, on its sheet; a transition stays whole.
-    const bool whole = p.lineType == kSceneHeading || p.lineType == kCharacter ||
-                       p.lineType == kTransition;
+    const bool whole =
+        p.lineType == kSceneHeading || p.lineType == kCharacter || p.lineType == kTransition;
     const int keep = p.lineType == kSceneHeading ? 2 : p.lineType == kCharacter ? 1 : 0;
     const int least = p.lineType == kAction ? 2 : 1;  // lines of a split paragraph on the sheet
     size_t next = 0;
@@ -141,9 +145,7 @@ class ScriptLayout {
 
   void Break(const ScriptParagraph& next, const std::string& page, std::int32_t pageIndex,
              bool splitting) {
-    const bool speechGoesOn =
-        (inSpeech_ && IsSpeech(next.lineType)) ||
-        next.dialogueContinued;
+    const bool speechGoesOn = (inSpeech_ && IsSpeech(next.lineType)) || next.dialogueContinued;
     const bool sceneGoesOn = (next.stripID != 0 && next.stripID == lastStrip_ &&
                               (splitting || next.lineType != kSceneHeading)) ||
                              next.sceneContinued;
@@ -154,8 +156,14 @@ class ScriptLayout {
       Mark(footRow++, speakerFormat, kMore, ScriptLineRole::More);
     }
     if (sceneGoesOn) {
-      PlacedLine foot{std::min(footRow, geometry_.rows - 1), headingFormat.left,
-                      headingFormat.right, true, kContinuedFoot, ScriptLineRole::ContinuedFoot, 0, ""};
+      PlacedLine foot{std::min(footRow, geometry_.rows - 1),
+                      headingFormat.left,
+                      headingFormat.right,
+                      true,
+                      kContinuedFoot,
+                      ScriptLineRole::ContinuedFoot,
+                      0,
+                      ""};
       sheets_.back().lines.push_back(foot);
     }
     Open(page, pageIndex);
@@ -256,10 +264,10 @@ std::vector<std::string> WrapByCharacters(const std::string& text, int width) {
 }
 
 std::vector<ScriptSheet> LayOutScript(const std::vector<ScriptParagraph>& paragraphs,
-                                      const ElementFormats& formats,
-                                      const ScriptGeometry& geometry, const LineWrapper& wrap) {
-  // A speaker's name, a parenthetical or a scene heading that the script leaves last on its page goes over to the
-  // page its speech or scene goes on.
+                                      const ElementFormats& formats, const ScriptGeometry& geometry,
+                                      const LineWrapper& wrap) {
+  // A speaker's name, a parenthetical or a scene heading that the script leaves last on its page
+  // goes over to the page its speech or scene goes on.
   std::vector<ScriptParagraph> moved(paragraphs);
   for (size_t i = moved.size(); i-- > 1;) {
     ScriptParagraph& p = moved[i - 1];

@@ -22,13 +22,13 @@ namespace vantprint {
 enum class ScriptLineRole { Text, More, SpeakerAgain, ContinuedFoot, ContinuedHead };
 
 struct PlacedLine {
-  int row = 0;          // 0 at the top of the text area
-  std::int32_t x = 0;   // left edge, twips
-  std::int32_t right = 0;  // the element's right limit, twips
+  int row = 0;              // 0 at the top of the text area
+  std::int32_t x = 0;       // left edge, twips
+  std::int32_t right = 0;   // the element's right limit, twips
   bool alignRight = false;  // the text ends at `right` ("(CONTINUED)")
   std::string text;
   ScriptLineRole role = ScriptLineRole::Text;
-  std::int32_t seq = 0;  // the paragraph's SEQ_NUM, 0 for the marks
+  std::int32_t seq = 0;      // the paragraph's SEQ_NUM, 0 for the marks
   std::string revisionMark;  // the paragraph's revision mark, "" when none
 };
 
@@ -42,16 +42,15 @@ struct ScriptSheet {
 using LineWrapper = std::function<std::vector<std::string>(const std::string& text, int width)>;
 
 struct ScriptGeometry {
-  int rows = 54;                       // text lines a sheet holds, the closing mark included
-  std::int32_t characterWidth = 144;   // twips per column
+  int rows = 54;                      // text lines a sheet holds, the closing mark included
+  std::int32_t characterWidth = 144;  // twips per column
 };
 
 // Wraps on blanks by counting characters (UTF-8 aware, one column per character).
 std::vector<std::string> WrapByCharacters(const std::string& text, int width);
 
 std::vector<ScriptSheet> LayOutScript(const std::vector<ScriptParagraph>& paragraphs,
-                                      const ElementFormats& formats,
-                                      const ScriptGeometry& geometry,
+                                      const ElementFormats& formats, const ScriptGeometry& geometry,
                                       const LineWrapper& wrap = WrapByCharacters);
 
 }  // namespace vantprint

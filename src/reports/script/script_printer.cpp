@@ -75,7 +75,8 @@ class ScriptPrinter {
     for (const ScriptPageInfo& page : script_.pages) pageInfo_[page.seq] = &page;
     const Frame frame = MakeFrame(column);
     const std::vector<ScriptSheet> sheets =
-        LayOutScript(paragraphs, LoadElementFormats(c_), {frame.rows, std::max(1, column)});
+        LayOutScript(paragraphs, LoadElementFormats(c_), {frame.rows, std::max(1, column)},
+                     MeasuredWrap(column));
 
     WaitBox& progress = ShowProgressWindow(c_);
     progress.setCaptionLine("Printing script");
@@ -100,8 +101,8 @@ class ScriptPrinter {
     const PrintableArea area = PrintableAreaOf(c_);
     Frame f;
     headerTop_ = std::max(kHeaderTop, area.top);
-    const int titleColumns = static_cast<int>(
-        (kPageNumberRight - kHeaderLeft - kHeaderGap) / std::max(1, column)) - 6;
+    const int titleColumns =
+        static_cast<int>((kPageNumberRight - kHeaderLeft - kHeaderGap) / std::max(1, column)) - 6;
     f.titleLines = WrapByCharacters(title_, std::max(10, titleColumns));
     const int headerLines = static_cast<int>(std::max<size_t>(1, f.titleLines.size())) + 1;
     f.textTop = std::max(headerTop_ + (headerLines + 2) * kLinePitch, kLeastTextTop);
@@ -112,6 +113,25 @@ class ScriptPrinter {
     f.rows = std::max(8, static_cast<int>((textBottom - f.textTop) / kLinePitch));
     labelLeft_ = area.left;
     return f;
+  }
+
+  // Courier keeps every character of Latin text one column wide; other scripts fall back to faces
+  // with wider characters, so a line holding any is measured and the line made shorter until it
+  // keeps to the element's width.
+  LineWrapper MeasuredWrap(std::int32_t column) {
+    return [this, column](const std::string& text, int width) {
+      std::vector<std::string> lines = WrapByCharacters(text, width);
+      const bool latin = std::all_of(text.begin(), text.end(),
+                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+      if (latin) return lines;
+      const double room = static_cast<double>(width) * column + column / 2.0;
+      auto fits = [&](const std::vector<std::string>& candidate) {
+        return std::all_of(candidate.begin(), candidate.end(),
+                           [&](const std::string& line) { return d_.TextWidth(line) <= room; });
+      };
+      for (int w = width - 1; w >= 1 && !fits(lines); --w) lines = WrapByCharacters(text, w);
+      return lines;
+    };
   }
 
   void At(double x, double y, const std::string& text) {
@@ -184,8 +204,8 @@ bool PrintScript(Component& c, const ScriptRequest& request) {
   } else if (request.shootDayID != 0) {
     selection = SelectDayPages(script, ScenesLoggedOn(c, request.shootDayID));
   } else if (!request.firstPage.empty() || !request.lastPage.empty()) {
-    selection = SelectPages(script, request.firstPage.empty() ? "1" : request.firstPage,
-                            request.lastPage);
+    selection =
+        SelectPages(script, request.firstPage.empty() ? "1" : request.firstPage, request.lastPage);
   } else {
     selection.paragraphs = script.paragraphs;
   }

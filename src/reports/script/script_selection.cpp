@@ -22,7 +22,8 @@ int PagePosition(const LoadedScript& script, const std::string& page) {
   return -1;
 }
 
-std::vector<ScriptParagraph> OnPages(const LoadedScript& script, const std::set<std::int32_t>& pages) {
+std::vector<ScriptParagraph> OnPages(const LoadedScript& script,
+                                     const std::set<std::int32_t>& pages) {
   std::vector<ScriptParagraph> chosen;
   for (const ScriptParagraph& p : script.paragraphs)
     if (pages.count(p.pageIndex)) chosen.push_back(p);

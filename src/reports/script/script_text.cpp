@@ -27,7 +27,9 @@ std::int32_t Int32Of(const Recordset& rs, const char* field) {
   return TextToInt32(FieldText(rs, field));
 }
 
-bool FlagOf(const Recordset& rs, const char* field) { return Int32Of(rs, field) != 0; }
+bool FlagOf(const Recordset& rs, const char* field) {
+  return Int32Of(rs, field) != 0;
+}
 
 void Notify(Component& c, const std::string& text) {
   if (c.ui) c.ui->Notify(text);
@@ -39,8 +41,8 @@ std::vector<ScriptPageInfo> ReadPages(Component& c) {
   for (; !rs.IsEOF(); rs.MoveNext()) {
     pages.push_back({Int32Of(rs, "SEQ_NUM"), FieldText(rs, "PAGE"),
                      static_cast<std::int16_t>(Int32Of(rs, "CREATION_INDEX")),
-                     static_cast<std::int16_t>(Int32Of(rs, "REVISION_INDEX")),
-                     FlagOf(rs, "LOCKED"), FlagOf(rs, "DELETED")});
+                     static_cast<std::int16_t>(Int32Of(rs, "REVISION_INDEX")), FlagOf(rs, "LOCKED"),
+                     FlagOf(rs, "DELETED")});
   }
   CloseRecordset(rs);
   return pages;

@@ -13,16 +13,15 @@ namespace vantprint {
 
 namespace {
 
-constexpr double kFrameOutset = 90;     // twips round the text
-constexpr double kNestedInset = 45;     // each further mark on a line sits this much inside
-constexpr double kLabelGap = 60;        // between a label and its frame
+constexpr double kFrameOutset = 90;  // twips round the text
+constexpr double kNestedInset = 45;  // each further mark on a line sits this much inside
+constexpr double kLabelGap = 60;     // between a label and its frame
 constexpr double kLabelFontSize = 8;
 
 }  // namespace
 
 std::vector<SupervisorMark> LoadSupervisorMarks(Component& c, std::int32_t shootDayID) {
-  std::string sql =
-      "SELECT SSMARKS.* FROM SSMARKS INNER JOIN SCN ON SSMARKS.SSPARENT = SCN.RECID";
+  std::string sql = "SELECT SSMARKS.* FROM SSMARKS INNER JOIN SCN ON SSMARKS.SSPARENT = SCN.RECID";
   if (shootDayID != 0) sql += " WHERE SCN.SHOOTDAYID = " + std::to_string(shootDayID);
   sql += " ORDER BY SSMARKS.SEQ_START, SSMARKS.RECID";
   std::vector<SupervisorMark> marks;
@@ -63,7 +62,8 @@ void DrawSupervisorMarks(OutputDevice& device, const ScriptSheet& sheet,
     const double x1 = left - kFrameOutset + inset, x2 = right + kFrameOutset - inset;
     const double y1 = place.textTop + top * place.linePitch - kFrameOutset / 3 + inset / 3;
     const double y2 = place.textTop + (bottom + 1) * place.linePitch + kFrameOutset / 3 - inset / 3;
-    device.SetPen({static_cast<double>(mark.penWidth), mark.penStyle, static_cast<RgbColor>(mark.color)});
+    device.SetPen(
+        {static_cast<double>(mark.penWidth), mark.penStyle, static_cast<RgbColor>(mark.color)});
     device.SetBrush({mark.fillStyle == kBrushSolid ? kBrushSolid : kBrushTransparent,
                      static_cast<RgbColor>(mark.color)});
     device.DrawRectangle(x1, y1, x2, y2);

@@ -36,9 +36,11 @@ INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE) VALUES (1, 1, 13), (1, 1, 11), (1,
   (1, 2, 21);
 )SQL";
   for (int i = 0; i < 12; ++i) {
-    sql += "INSERT INTO DATA (\"KEY\", SUBKEY, SUBKEYUPLO, XREFNUM, DATA3, SEQ_NUM) VALUES "
-           "('[*BDITM*]', 'C" + std::to_string(i) + "', 'Category " + std::to_string(40 + i) +
-           "', " + std::to_string(40 + i) + ", 'LISTBOX', " + std::to_string(10 + i) + ");";
+    sql +=
+        "INSERT INTO DATA (\"KEY\", SUBKEY, SUBKEYUPLO, XREFNUM, DATA3, SEQ_NUM) VALUES "
+        "('[*BDITM*]', 'C" +
+        std::to_string(i) + "', 'Category " + std::to_string(40 + i) + "', " +
+        std::to_string(40 + i) + ", 'LISTBOX', " + std::to_string(10 + i) + ");";
   }
   return sql;
 }

@@ -112,10 +112,16 @@ TEST(PrintScript, PageRangesScenesAndDaysChooseTheirPagesOrSayWhatIsMissing) {
       {"missing first page", {"", 0, "9", "0"}, false, {}, "There is no page 9 in the script."},
       {"missing last page", {"", 0, "1", "7"}, false, {}, "There is no page 7 in the script."},
       {"scene from the dialog", {"SC 2", 0, "", ""}, true, {"2A."}, ""},
-      {"scene without paragraphs", {"3", 0, "", ""}, false, {},
+      {"scene without paragraphs",
+       {"3", 0, "", ""},
+       false,
+       {},
        "There is no scene 3 identified in the script."},
       {"day with a scene", {"", 1, "", ""}, true, {"1.", "2."}, ""},
-      {"day without script scenes", {"", 2, "", ""}, false, {},
+      {"day without script scenes",
+       {"", 2, "", ""},
+       false,
+       {},
        "No script scenes were logged on the selected date."},
   };
   for (const Case& c : cases) {

@@ -36,8 +36,8 @@ std::vector<std::string> Texts(const ScriptSheet& sheet) {
 }
 
 TEST(RevisionName, WrapsRoundTheListWithPrefixes) {
-  const std::vector<Revision> list{{"WHITE", ""}, {"BLUE", "*"}, {"PINK", "*"},
-                                   {"YELLOW", "*"}, {"GREEN", "*"}};
+  const std::vector<Revision> list{
+      {"WHITE", ""}, {"BLUE", "*"}, {"PINK", "*"}, {"YELLOW", "*"}, {"GREEN", "*"}};
   struct Case {
     std::int16_t revision;
     const char* name;
@@ -84,15 +84,15 @@ TEST(LayOutScript, ASpeechAcrossTheScriptsPageBreakGetsMoreAndTheSpeakerAgain) {
   const auto sheets = LayOutScript(script, ScreenplayFormats(), {54, 144});
   ASSERT_EQ(sheets.size(), 3u);
   EXPECT_EQ(sheets[0].page, "1");
-  EXPECT_EQ(Texts(sheets[0]), (std::vector<std::string>{"INT. BOATHOUSE - NIGHT", "NORA",
-                                                        "Where were you?", "(MORE)",
-                                                        "(CONTINUED)"}));
+  EXPECT_EQ(Texts(sheets[0]),
+            (std::vector<std::string>{"INT. BOATHOUSE - NIGHT", "NORA", "Where were you?", "(MORE)",
+                                      "(CONTINUED)"}));
   const PlacedLine& more = sheets[0].lines[3];
-  EXPECT_EQ(more.x, 5328);                         // at the speaker's indent
+  EXPECT_EQ(more.x, 5328);                          // at the speaker's indent
   EXPECT_EQ(more.row, sheets[0].lines[2].row + 1);  // right under the speech
   EXPECT_TRUE(sheets[0].lines[4].alignRight);
-  EXPECT_EQ(Texts(sheets[1]), (std::vector<std::string>{"CONTINUED:", "NORA (CONT'D)", "(beat)",
-                                                        "Answer me."}));
+  EXPECT_EQ(Texts(sheets[1]),
+            (std::vector<std::string>{"CONTINUED:", "NORA (CONT'D)", "(beat)", "Answer me."}));
   // A new scene on the next page: no marks.
   EXPECT_EQ(Texts(sheets[2]), (std::vector<std::string>{"EXT. DOCK - NIGHT"}));
   EXPECT_EQ(sheets[1].lines.back().role, ScriptLineRole::Text);
@@ -141,7 +141,8 @@ TEST(LayOutScript, APageThatDoesNotFitRunsOverOntoLetteredSheetsSplittingTheSpee
 
 TEST(LayOutScript, AHeadingIsNotLeftAtTheFootAndUnpagedTextIsNumberedOn) {
   std::vector<ScriptParagraph> script;
-  for (int i = 1; i <= 6; ++i) script.push_back(P(100 + i, kAction, "Line " + std::to_string(i), ""));
+  for (int i = 1; i <= 6; ++i)
+    script.push_back(P(100 + i, kAction, "Line " + std::to_string(i), ""));
   script.push_back(P(200, kSceneHeading, "EXT. ROAD - DAY", "", 2));
   script.push_back(P(201, kAction, "Cars.", "", 2));
   // Six actions fill rows 0-10 of a 14-row sheet; the heading would sit at row 12 with one row
