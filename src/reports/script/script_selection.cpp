@@ -22,11 +22,18 @@ int PagePosition(const LoadedScript& script, const std::string& page) {
   return -1;
 }
 
+// The paragraphs on the pages (PAGEINFO.SEQ_NUM); a paragraph without its page index is found by
+// its page as printed.
 std::vector<ScriptParagraph> OnPages(const LoadedScript& script,
                                      const std::set<std::int32_t>& pages) {
+  std::set<std::string> printed;
+  for (const ScriptPageInfo& page : script.pages)
+    if (pages.count(page.seq)) printed.insert(Key(page.page));
   std::vector<ScriptParagraph> chosen;
-  for (const ScriptParagraph& p : script.paragraphs)
-    if (pages.count(p.pageIndex)) chosen.push_back(p);
+  for (const ScriptParagraph& p : script.paragraphs) {
+    if (p.pageIndex != 0 ? pages.count(p.pageIndex) != 0 : printed.count(Key(p.page)) != 0)
+      chosen.push_back(p);
+  }
   return chosen;
 }
 
