@@ -21,8 +21,8 @@ constexpr size_t kLargestBindSize = size_t{1} << 30;
 // Row pointers on a data page keep flags in their top bits.
 constexpr int kRowOffsetMask = 0x1fff;
 
-// What libmdb writes to the standard error stream while the file is read: libmdb's way of saying
-// the file is damaged. The text goes to a buffer instead of the terminal.
+// What libmdb writes while the file is read: libmdb's way of saying the file is damaged. The text
+// goes to a buffer instead of the terminal.
 class Complaints {
  public:
   Complaints() : stream_(open_memstream(&text_, &size_)) {}
@@ -52,19 +52,27 @@ class Complaints {
   FILE* stream_ = nullptr;
 };
 
-// While alive, the standard error stream of the C library is the complaints buffer. (The GNU C
-// library lets stderr be assigned; only libmdb's calls run inside one.)
+// While alive, the C library's standard error and output streams are the complaints buffer
+// (libmdb writes some of its complaints to standard output too). The GNU C library lets stderr and
+// stdout be assigned; only libmdb's calls run inside one of these.
 class QuietLibrary {
  public:
-  explicit QuietLibrary(Complaints& complaints) : saved_(stderr) {
-    if (complaints.Stream()) stderr = complaints.Stream();
+  explicit QuietLibrary(Complaints& complaints) : savedErr_(stderr), savedOut_(stdout) {
+    if (!complaints.Stream()) return;
+    std::fflush(stdout);
+    stderr = complaints.Stream();
+    stdout = complaints.Stream();
   }
-  ~QuietLibrary() { stderr = saved_; }
+  ~QuietLibrary() {
+    stderr = savedErr_;
+    stdout = savedOut_;
+  }
   QuietLibrary(const QuietLibrary&) = delete;
   QuietLibrary& operator=(const QuietLibrary&) = delete;
 
  private:
-  FILE* saved_;
+  FILE* savedErr_;
+  FILE* savedOut_;
 };
 
 std::string Quoted(const std::string& path) {
