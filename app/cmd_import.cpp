@@ -10,7 +10,8 @@
 namespace vantprint::tool {
 
 void AddImportCommand(CLI::App& app, Tool&, ExitCode& code) {
-  auto* cmd = app.add_subcommand("import", "copy a Jet database file (.mdb) into a new SQLite file");
+  auto* cmd =
+      app.add_subcommand("import", "copy a Jet database file (.mdb) into a new SQLite file");
   struct Arguments {
     std::string jet, output;
     bool tables = false;
@@ -35,13 +36,12 @@ void AddImportCommand(CLI::App& app, Tool&, ExitCode& code) {
       return;
     }
     jet::ImportOptions options;
-    TerminalProgress progress("Importing " +
-                              std::filesystem::path(args->jet).filename().string());
+    TerminalProgress progress("Importing " + std::filesystem::path(args->jet).filename().string());
     options.onProgress = progress.Callback();
     jet::ImportSummary summary = jet::ImportJetFile(args->jet, args->output, options);
     progress.Finish();
-    std::printf("Copied %d tables, %ld rows and %d indexes into %s\n", summary.tables,
-                summary.rows, summary.indexes, args->output.c_str());
+    std::printf("Copied %d tables, %ld rows and %d indexes into %s\n", summary.tables, summary.rows,
+                summary.indexes, args->output.c_str());
     code = 0;
   });
 }

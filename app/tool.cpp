@@ -83,8 +83,8 @@ cVantrelReports& Tool::reports() {
   std::string projectFolder =
       WithTrailingSlash(std::filesystem::absolute(ProjectPath()).parent_path().string());
   std::string tmpPath = WithTrailingSlash(std::filesystem::temp_directory_path().string());
-  reports->SetPointersFromFile(*this, ReadableProjectPath(), projectFolder, projectFolder, tmpPath, "SQLite",
-                               kCurrentUserRoot);
+  reports->SetPointersFromFile(*this, ReadableProjectPath(), projectFolder, projectFolder, tmpPath,
+                               "SQLite", kCurrentUserRoot);
   reports_ = std::move(reports);
   return *reports_;
 }

@@ -31,8 +31,8 @@ std::string MissingTablesText(const std::vector<std::string>& missing) {
 void RequireProjectTables(Database& db, const std::string& shownName) {
   const std::vector<std::string> missing = MissingProjectTables(db);
   if (missing.empty()) return;
-  throw DatabaseError("\"" + shownName + "\" is not a production project: " +
-                      MissingTablesText(missing) + ".");
+  throw DatabaseError("\"" + shownName +
+                      "\" is not a production project: " + MissingTablesText(missing) + ".");
 }
 
 }  // namespace vantprint

@@ -8,8 +8,8 @@
 namespace vantprint::jet {
 
 struct JetHeader {
-  int version = 0;     // 0 Jet 3, 1 Jet 4, 2 and above the ACE formats
-  int pageSize = 0;    // 2048 for Jet 3, 4096 after
+  int version = 0;   // 0 Jet 3, 1 Jet 4, 2 and above the ACE formats
+  int pageSize = 0;  // 2048 for Jet 3, 4096 after
   std::uintmax_t fileSize = 0;
 };
 

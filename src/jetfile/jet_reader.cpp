@@ -197,7 +197,8 @@ JetTableShape JetFile::Shape(const std::string& name) {
       column.name = col->name;
       column.type = static_cast<JetType>(col->col_type);
       // Jet 4 keeps text as UCS-2: its defined size is in bytes, two to a character.
-      if (column.type == JetType::Text) column.definedSize = jet3 ? col->col_size : col->col_size / 2;
+      if (column.type == JetType::Text)
+        column.definedSize = jet3 ? col->col_size : col->col_size / 2;
       shape.columns.push_back(std::move(column));
     }
     for (unsigned i = 0; i < table->num_idxs; ++i) {
@@ -269,8 +270,8 @@ double SingleAsDecimal(float f) {
 // A memo's text; the bind size grows until the whole text fits.
 std::string MemoText(MdbHandle* mdb, const RowField& field) {
   for (;;) {
-    std::string text = TakeText(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO,
-                                                  field.size));
+    std::string text =
+        TakeText(mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, field.size));
     if (text.size() + 8 < mdb->bind_size || mdb->bind_size >= kLargestBindSize) return text;
     mdb_set_bind_size(mdb, mdb->bind_size * 4);
   }
@@ -305,7 +306,8 @@ Value FieldValue(MdbHandle* mdb, MdbColumn* col, const RowField& field, std::vec
     case JetType::Byte:
       return Value(static_cast<int>(at[0]));
     case JetType::Integer:
-      return Value(static_cast<int>(static_cast<std::int16_t>(mdb_get_int16(mdb->pg_buf, field.start))));
+      return Value(
+          static_cast<int>(static_cast<std::int16_t>(mdb_get_int16(mdb->pg_buf, field.start))));
     case JetType::Long:
     case JetType::Complex:
       return Value(static_cast<std::int64_t>(
@@ -323,8 +325,8 @@ Value FieldValue(MdbHandle* mdb, MdbColumn* col, const RowField& field, std::vec
       return Value(DateSerial{mdb_get_double(mdb->pg_buf, field.start)});
     case JetType::Text:
     case JetType::ReplicationId:
-      return Value(TakeText(
-          mdb_col_to_string(mdb, mdb->pg_buf, field.start, col->col_type, field.size)));
+      return Value(
+          TakeText(mdb_col_to_string(mdb, mdb->pg_buf, field.start, col->col_type, field.size)));
     case JetType::Memo:
       return Value(MemoText(mdb, field));
     case JetType::Decimal:
@@ -357,8 +359,8 @@ bool JetTableRows::Next(std::vector<Value>& values) {
     // cracked again here because only the cracked fields tell an empty text from a Null.
     int rowStart = 0;
     size_t rowSize = 0;
-    if (table->cur_row == 0 || mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &rowStart,
-                                            &rowSize) != 0) {
+    if (table->cur_row == 0 ||
+        mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &rowStart, &rowSize) != 0) {
       file.Damaged("a row of the table " + std::string(table->name) + " cannot be found");
     }
     MdbField fields[MDB_MAX_COLS];

@@ -17,8 +17,7 @@ std::string Range(const std::string& column, const char* low, const char* high) 
 std::string DeclaredType(const JetColumn& column) {
   switch (column.type) {
     case JetType::YesNo:
-      return "INTEGER NOT NULL DEFAULT 0 CHECK (" + QuotedIdentifier(column.name) +
-             " IN (-1, 0))";
+      return "INTEGER NOT NULL DEFAULT 0 CHECK (" + QuotedIdentifier(column.name) + " IN (-1, 0))";
     case JetType::Byte:
       return Range(column.name, "0", "255");
     case JetType::Integer:
@@ -67,8 +66,7 @@ std::vector<std::vector<std::string>> IndexNames(const std::vector<JetTableShape
   for (const JetTableShape& table : tables) {
     std::vector<std::string>& own = names.emplace_back();
     for (const JetIndex& index : table.indexes) {
-      own.push_back(uses[AsciiUpper(index.name)] == 1 ? index.name
-                                                      : table.name + "." + index.name);
+      own.push_back(uses[AsciiUpper(index.name)] == 1 ? index.name : table.name + "." + index.name);
     }
   }
   return names;

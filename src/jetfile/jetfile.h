@@ -44,9 +44,9 @@ struct JetTableSummary {
 std::vector<JetTableSummary> ListJetTables(const std::string& jetPath);
 
 struct ImportProgress {
-  std::string table;     // the table being copied
-  long rowsDone = 0;     // rows copied so far, over all tables
-  long rowsTotal = 0;    // rows of all tables
+  std::string table;   // the table being copied
+  long rowsDone = 0;   // rows copied so far, over all tables
+  long rowsTotal = 0;  // rows of all tables
 };
 
 struct ImportOptions {

@@ -41,8 +41,7 @@ std::vector<std::string> FolderList(const std::string& folder) {
 struct JetTool : ::testing::Test {
   testing::TempDir home;
   std::string env = "XDG_CONFIG_HOME=" + home.File("config") +
-                    " XDG_CACHE_HOME=" + home.File("cache") +
-                    " XDG_DATA_HOME=" + home.File("data");
+                    " XDG_CACHE_HOME=" + home.File("cache") + " XDG_DATA_HOME=" + home.File("data");
   std::string cache = home.File("cache") + "/vantprint";
 
   testing::ToolRun Sql(const std::string& project, const std::string& query) {
@@ -127,8 +126,8 @@ TEST_F(JetTool, ImportWritesTheFileAndListsTheTables) {
   const std::string out = home.File("nwind.db");
   testing::ToolRun import = RunTool(env, "import " + ShellQuote(jet) + " -o " + ShellQuote(out));
   EXPECT_EQ(import.status, 0) << import.err;
-  EXPECT_EQ(import.out, "Copied 9 tables, " + std::to_string(rows) + " rows and 33 indexes into " +
-                            out + "\n");
+  EXPECT_EQ(import.out,
+            "Copied 9 tables, " + std::to_string(rows) + " rows and 33 indexes into " + out + "\n");
   EXPECT_EQ(import.err, "") << "no progress bar when standard error is not a terminal";
 
   // An existing file is not overwritten.
@@ -200,8 +199,7 @@ TEST_F(JetTool, AFileThatIsNoProductionSaysWhatItLacks) {
   EXPECT_EQ(info.out, "project: " + jet +
                           "\nproduction project: no (the tables CR, SCN, SCD, DATA, SCR and BD "
                           "are missing)\ntable DateTest: 6 rows\n");
-  testing::ToolRun print =
-      RunTool(env, "--project " + ShellQuote(jet) + " strips");
+  testing::ToolRun print = RunTool(env, "--project " + ShellQuote(jet) + " strips");
   EXPECT_EQ(print.status, 1);
   EXPECT_EQ(print.err, "\"" + jet +
                            "\" is not a production project: the tables CR, SCN, SCD, DATA, SCR "
@@ -224,8 +222,8 @@ TEST_F(JetTool, UnsoundFilesGiveOneLineAndNoOutput) {
       // Cut at a page boundary: the pages the catalog points to are gone.
       {"pages.mdb", bytes.substr(0, 819200), "is damaged"},
       {"blank.mdb", jetPage + std::string(20480, '\0'), "is damaged"},
-      {"scrawled.mdb",
-       bytes.substr(0, 40000) + std::string(5000, '\xff') + bytes.substr(45000), "is damaged"},
+      {"scrawled.mdb", bytes.substr(0, 40000) + std::string(5000, '\xff') + bytes.substr(45000),
+       "is damaged"},
   };
   const std::string folder = home.File("bad");
   fs::create_directories(folder);
@@ -233,9 +231,8 @@ TEST_F(JetTool, UnsoundFilesGiveOneLineAndNoOutput) {
     const std::string path = folder + "/" + c.name;
     std::ofstream(path, std::ios::binary) << c.content;
     const std::string out = home.File("out.db");
-    for (const std::string& command :
-         {"import " + ShellQuote(path) + " -o " + ShellQuote(out),
-          "import " + ShellQuote(path) + " --tables"}) {
+    for (const std::string& command : {"import " + ShellQuote(path) + " -o " + ShellQuote(out),
+                                       "import " + ShellQuote(path) + " --tables"}) {
       testing::ToolRun run = RunTool(env, command);
       EXPECT_EQ(run.status, 1) << c.name;
       EXPECT_EQ(run.out, "") << c.name;

@@ -48,8 +48,8 @@ class Imported {
         Cell cell;
         cell.type = sqlite3_column_type(stmt, i);
         cell.number = sqlite3_column_double(stmt, i);
-        const void* bytes = cell.type == SQLITE_BLOB ? sqlite3_column_blob(stmt, i)
-                                                     : sqlite3_column_text(stmt, i);
+        const void* bytes =
+            cell.type == SQLITE_BLOB ? sqlite3_column_blob(stmt, i) : sqlite3_column_text(stmt, i);
         if (bytes) {
           cell.text.assign(static_cast<const char*>(bytes),
                            static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
@@ -118,8 +118,8 @@ class JetImport : public ::testing::Test {
 testing::TempDir* JetImport::dir_ = nullptr;
 std::map<std::string, std::string> JetImport::imported_;
 
-#define HAVE_FIXTURE(name, jet, db)                                     \
-  std::string jet, db;                                                  \
+#define HAVE_FIXTURE(name, jet, db) \
+  std::string jet, db;              \
   if (!Have(name, jet, db)) GTEST_SKIP() << "missing ../shared/fixtures/jet/" << (name)
 
 TEST_F(JetImport, EveryTableWithTheRowCountMdbCountGives) {
@@ -182,7 +182,8 @@ TEST_F(JetImport, EveryColumnDeclaredAsItsJetTypeMaps) {
       std::string order;
       for (const auto& column : columns) {
         EXPECT_NE(create.find(ExpectedDeclaration(column.column, column.type)), std::string::npos)
-            << table << "." << column.column << " (" << column.type << ") in\n" << create;
+            << table << "." << column.column << " (" << column.type << ") in\n"
+            << create;
         order += column.column + ",";
       }
       std::string ours;
@@ -227,9 +228,9 @@ void ExpectSameValue(const Cell& ours, const std::optional<std::string>& theirs,
 
 // Every value of every table against mdb-export, except the cells listed in wrongInMdbExport
 // (row index, column): there the expected text is given.
-void ExpectSameValues(const std::string& jet, const std::string& db,
-                      const std::map<std::pair<size_t, std::string>, std::string>& wrongInMdbExport =
-                          {}) {
+void ExpectSameValues(
+    const std::string& jet, const std::string& db,
+    const std::map<std::pair<size_t, std::string>, std::string>& wrongInMdbExport = {}) {
   Imported sqlite(db);
   for (const auto& [table, columns] : testing::MdbSchema(jet)) {
     const std::vector<MdbRow> theirs = testing::MdbExport(jet, table);
@@ -300,8 +301,8 @@ TEST_F(JetImport, DatesAsTheirStoredSerialsWhereMdbExportMisprintsThem) {
   ExpectSameValues(jet, db, wrong);
   Imported sqlite(db);
   for (const StoredDate& d : kStoredDates) {
-    EXPECT_EQ(sqlite.Text(std::string("SELECT ") + d.column + " FROM DateTest WHERE IDCol = " +
-                          std::to_string(d.row + 1)),
+    EXPECT_EQ(sqlite.Text(std::string("SELECT ") + d.column +
+                          " FROM DateTest WHERE IDCol = " + std::to_string(d.row + 1)),
               std::to_string(static_cast<long>(d.serial)))
         << d.column;
   }
@@ -319,9 +320,9 @@ TEST_F(JetImport, EveryIndexUnderItsOwnName) {
       // A Jet index name is the table's own; one another table (or a table) also has is
       // qualified with the table's name.
       const std::string name = index.primaryKey ? "PrimaryKey" : index.name;
-      auto found = sqlite.Rows(
-          "SELECT name, \"unique\" FROM pragma_index_list('" + table + "') WHERE name = '" + name +
-          "' OR name = '" + table + "." + name + "'");
+      auto found =
+          sqlite.Rows("SELECT name, \"unique\" FROM pragma_index_list('" + table +
+                      "') WHERE name = '" + name + "' OR name = '" + table + "." + name + "'");
       ASSERT_EQ(found.size(), 1u) << table << " " << name;
       EXPECT_EQ(found[0][1].text, index.unique ? "1" : "0") << table << " " << name;
       std::vector<std::string> columns;

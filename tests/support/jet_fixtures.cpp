@@ -47,14 +47,13 @@ std::vector<std::string> MdbTables(const std::string& jet) {
 }
 
 long MdbCount(const std::string& jet, const std::string& table) {
-  return std::stol(
-      "0" + CommandOutput("mdb-count " + ShellQuote(jet) + " " + ShellQuote(table)));
+  return std::stol("0" + CommandOutput("mdb-count " + ShellQuote(jet) + " " + ShellQuote(table)));
 }
 
 std::vector<MdbRow> MdbExport(const std::string& jet, const std::string& table) {
   const std::string text = CommandOutput(
-      std::string("mdb-export -H -Q -b hex -T '%Y-%m-%d %H:%M:%S'") + " -d '" + kField +
-      "' -R '" + kRow + "' -0 '" + kNull + "' " + ShellQuote(jet) + " " + ShellQuote(table));
+      std::string("mdb-export -H -Q -b hex -T '%Y-%m-%d %H:%M:%S'") + " -d '" + kField + "' -R '" +
+      kRow + "' -0 '" + kNull + "' " + ShellQuote(jet) + " " + ShellQuote(table));
   std::vector<MdbRow> rows;
   std::vector<std::string> records = Split(text, kRow);
   records.pop_back();  // after the last separator

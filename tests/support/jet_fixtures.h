@@ -13,10 +13,10 @@ namespace vantprint::testing {
 std::string JetFixture(const std::string& name);
 
 // Skips the test when the fixture is absent; otherwise sets path.
-#define VP_REQUIRE_JET_FIXTURE(path, name)                                          \
-  do {                                                                                \
-    path = ::vantprint::testing::JetFixture(name);                                    \
-    if (path.empty()) GTEST_SKIP() << "missing ../shared/fixtures/jet/" << (name);    \
+#define VP_REQUIRE_JET_FIXTURE(path, name)                                         \
+  do {                                                                             \
+    path = ::vantprint::testing::JetFixture(name);                                 \
+    if (path.empty()) GTEST_SKIP() << "missing ../shared/fixtures/jet/" << (name); \
   } while (0)
 
 // mdb-tables -1: the user tables in the file's order.
