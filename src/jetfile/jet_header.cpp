@@ -51,10 +51,14 @@ JetHeader RequireJetFile(const std::string& path) {
   std::optional<JetHeader> header = ReadJetHeader(path);
   if (!header) throw JetFileError("\"" + path + "\" is not a Jet database file.");
   const auto pageSize = static_cast<std::uintmax_t>(header->pageSize);
-  if (header->fileSize % pageSize != 0 || header->fileSize < kFewestPages * pageSize) {
+  if (header->fileSize % pageSize != 0) {
     throw JetFileError("\"" + path + "\" is cut short: " + std::to_string(header->fileSize) +
                        " bytes is not a whole number of its " + std::to_string(pageSize) +
                        "-byte pages.");
+  }
+  if (header->fileSize < kFewestPages * pageSize) {
+    throw JetFileError("\"" + path + "\" is cut short: " + std::to_string(header->fileSize) +
+                       " bytes is fewer pages than any Jet file has.");
   }
   return *header;
 }
