@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   AddReportsCommand(app, tool, code);
   AddPrintCommand(app, tool, code);
   AddSavedCommand(app, tool, code);
+  AddImportCommand(app, tool, code);
 
   try {
     app.parse(argc, argv);

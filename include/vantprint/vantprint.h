@@ -79,8 +79,9 @@ class cVantrelReports {
                    const std::string& tmpPath, const std::string& prjDbType,
                    std::int32_t userRegArea);
 
-  // SetPointers for a project file: opens it read-only and its six tables. Throws an error naming
-  // the file or the table that cannot be opened.
+  // SetPointers for a project file (SQLite, or Jet read through its converted copy in the cache):
+  // opens it read-only and its six tables. Throws an error naming the file, or the tables missing
+  // when it is not a production project.
   void SetPointersFromFile(Host& appMainWindow, const std::string& projectPath,
                            const std::string& apPath, const std::string& wkPath,
                            const std::string& tmpPath, const std::string& prjDbType,
