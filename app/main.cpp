@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   AddFontsCommand(app, tool, code);
   AddLayoutCommand(app, tool, code);
   AddReportsCommand(app, tool, code);
+  AddOptionsCommand(app, tool, code);
+  AddDaysCommand(app, tool, code);
   AddPrintCommand(app, tool, code);
   AddSavedCommand(app, tool, code);
 
