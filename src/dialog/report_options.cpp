@@ -259,17 +259,20 @@ bool AsCheckValue(const std::string& value, std::string& checked) {
   return false;
 }
 
-int EntryOf(const ListControl& list, const std::string& value) {
+// The entry a value names in a list's entries: its text (case and blanks around it aside) or
+// "#index"; -1 for none.
+int EntryOf(const std::vector<std::string>& entries, const std::string& value) {
+  const int count = static_cast<int>(entries.size());
   if (value.size() > 1 && value[0] == '#') {
     const std::string digits = value.substr(1);
     if (digits.size() < 7 && std::all_of(digits.begin(), digits.end(), ::isdigit)) {
       int i = std::stoi(digits);
-      return i < list.ListCount() ? i : -1;
+      return i < count ? i : -1;
     }
   }
   std::string wanted = Trim(value);
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (strcasecmp(Trim(list.List(i)).c_str(), wanted.c_str()) == 0) return i;
+  for (int i = 0; i < count; ++i) {
+    if (strcasecmp(Trim(entries[i]).c_str(), wanted.c_str()) == 0) return i;
   }
   return -1;
 }
@@ -285,7 +288,7 @@ bool Accepts(const ReportOption& option, const std::string& value) {
   std::string ignored;
   switch (option.kind) {
     case OptionKind::List:
-      return EntryOf(static_cast<const ListControl&>(*option.controls[0]), value) >= 0;
+      return EntryOf(option.values, value) >= 0;
     case OptionKind::CheckBox:
       return AsCheckValue(value, ignored);
     case OptionKind::OptionGroup:
