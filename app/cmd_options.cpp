@@ -20,8 +20,8 @@ struct ReportArguments {
 std::unique_ptr<dialog::PrintingDialog> OpenDialog(Tool& tool, const ReportArguments& a,
                                                    const char* command) {
   try {
-    auto d = dialog::OpenReportDialog(tool.component(), static_cast<std::int16_t>(a.mode),
-                                      a.report);
+    auto d =
+        dialog::OpenReportDialog(tool.component(), static_cast<std::int16_t>(a.mode), a.report);
     for (const std::string& setting : a.settings) {
       size_t equals = setting.find('=');
       if (equals == std::string::npos || equals == 0) {

@@ -74,16 +74,16 @@ std::vector<ReportDay> ReportDays(PrintingDialog& d) {
     if (days.firstDay == 1) {
       // The board's days: the shared key list holds "SEQ_NUM~STRIPID" at the same entry.
       std::int32_t stripID = i < d.List1.ListCount() ? DayKeyStripID(d.List1.List(i)) : 0;
-      Recordset separator =
-          ROsqlString(c, "SELECT SEQ_NUM, NAME FROM SCD WHERE STRIPID = " + std::to_string(stripID));
+      Recordset separator = ROsqlString(
+          c, "SELECT SEQ_NUM, NAME FROM SCD WHERE STRIPID = " + std::to_string(stripID));
       if (!separator.IsEOF()) {
         day.date = Trim(FieldText(separator, "NAME").substr(0, kStoredDateLength));
         day.firstSet = FirstSetOfDay(c, NumberOf(FieldText(separator, "SEQ_NUM")));
       }
       CloseRecordset(separator);
     } else {
-      Recordset shootDay = ROsqlString(c, "SELECT DATE FROM SHOOTDAY WHERE RECID = " +
-                                              std::to_string(days.list->ItemData(i)));
+      Recordset shootDay = ROsqlString(
+          c, "SELECT DATE FROM SHOOTDAY WHERE RECID = " + std::to_string(days.list->ItemData(i)));
       if (!shootDay.IsEOF()) day.date = Trim(FieldText(shootDay, "DATE"));
       CloseRecordset(shootDay);
       std::int32_t seq = SeparatorOfDate(c, day.date);

@@ -23,10 +23,10 @@ struct ReportDayList {
 ReportDayList ShowReportDayList(PrintingDialog& dialog);
 
 struct ReportDay {
-  int number = 0;         // as --day counts it, from 1
-  std::string date;       // yyyy-mm-dd; "" for a day without a date
-  std::string label;      // the entry the dialog shows
-  std::string firstSet;   // the day's first location and set; "" when it has none
+  int number = 0;        // as --day counts it, from 1
+  std::string date;      // yyyy-mm-dd; "" for a day without a date
+  std::string label;     // the entry the dialog shows
+  std::string firstSet;  // the day's first location and set; "" when it has none
 };
 
 // The days of the selected report's day list; empty when it has none.

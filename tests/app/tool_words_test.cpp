@@ -62,8 +62,8 @@ TEST(ToolWords, EveryReportPrintsWithItsOptionsGivenByCaption) {
       if (f[4].empty()) continue;  // nothing chosen yet
       settings += " --set " + Quoted(f[1] + "=" + f[4]);
     }
-    ToolRun print = RunTool(home, "--answer yes print " + Quoted(report) + settings + " -o " +
-                                      home.File("out.json"));
+    ToolRun print = RunTool(
+        home, "--answer yes print " + Quoted(report) + settings + " -o " + home.File("out.json"));
     EXPECT_NE(print.status, 2) << settings << "\n" << print.out;
   }
 }
@@ -84,8 +84,10 @@ TEST(ToolWords, OptionsAndDaysSpeakTheDialogsWords) {
   EXPECT_EQ(lines[5], "6\t2027-05-24\tDay 6: Monday May 24, 2027\tSalt Harbor Marina - Dock C");
   EXPECT_EQ(RunTool(home, "days \"Short Rundown\"").status, 1);
 
-  ToolRun byDate = RunTool(home, "print \"One-Line Schedule\" --day 2027-05-24 --set "
-                                 "'elements=1' -o " + home.File("a.json"));
+  ToolRun byDate = RunTool(home,
+                           "print \"One-Line Schedule\" --day 2027-05-24 --set "
+                           "'elements=1' -o " +
+                               home.File("a.json"));
   EXPECT_EQ(byDate.status, 2) << byDate.out;  // the one-line schedule has no "Elements"
   EXPECT_NE(byDate.out.find("One-Line Schedule has no option \"elements\""), std::string::npos);
 }
@@ -93,10 +95,14 @@ TEST(ToolWords, OptionsAndDaysSpeakTheDialogsWords) {
 TEST(ToolWords, CaptionsPrintWhatDesignerNamesPrint) {
   vantprint::testing::TempDir home;
   std::string a = home.File("a.json"), b = home.File("b.json");
-  ToolRun byCaption = RunTool(home, "print \"Shooting Schedule\" --day 2027-05-24 --set Elements=1 "
-                                    "--set \"Planned Shots=1\" --set Location=City -o " + a);
-  ToolRun byName = RunTool(home, "print \"Shooting Schedule\" --day 6 --set Check8=1 --set "
-                                 "Check9=1 --set Check22=1 --set Option20=1 -o " + b);
+  ToolRun byCaption = RunTool(home,
+                              "print \"Shooting Schedule\" --day 2027-05-24 --set Elements=1 "
+                              "--set \"Planned Shots=1\" --set Location=City -o " +
+                                  a);
+  ToolRun byName = RunTool(home,
+                           "print \"Shooting Schedule\" --day 6 --set Check8=1 --set "
+                           "Check9=1 --set Check22=1 --set Option20=1 -o " +
+                               b);
   ASSERT_EQ(byCaption.status, 0) << byCaption.out;
   ASSERT_EQ(byName.status, 0) << byName.out;
   EXPECT_EQ(vantprint::testing::CommandOutput("cmp -s " + a + " " + b + " && echo same"), "same\n");
@@ -127,17 +133,19 @@ TEST(ToolWords, TheManualPageInstallsAndReads) {
                            "its date (yyyy-mm-dd)", "EXAMPLES"}) {
     EXPECT_NE(page.find(said), std::string::npos) << said;
   }
-  EXPECT_EQ(vantprint::testing::CommandOutput(
-                "test -f " + prefix.path() + "/share/bash-completion/completions/vantprint && echo ok"),
-            "ok\n");
+  EXPECT_EQ(
+      vantprint::testing::CommandOutput("test -f " + prefix.path() +
+                                        "/share/bash-completion/completions/vantprint && echo ok"),
+      "ok\n");
 }
 
 // Completes the last word of the line with the completion file over the demo project.
 std::string Completed(const std::string& words) {
-  return vantprint::testing::CommandOutput(
-      "bash -c 'source " VANTPRINT_SOURCE_DIR "/app/vantprint.bash-completion; COMP_WORDS=(" +
-      std::string(VANTPRINT_TOOL) + " " + words +
-      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _vantprint; printf \"%s\\n\" \"${COMPREPLY[@]}\"'");
+  return vantprint::testing::CommandOutput("bash -c 'source " VANTPRINT_SOURCE_DIR
+                                           "/app/vantprint.bash-completion; COMP_WORDS=(" +
+                                           std::string(VANTPRINT_TOOL) + " " + words +
+                                           "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _vantprint; "
+                                           "printf \"%s\\n\" \"${COMPREPLY[@]}\"'");
 }
 
 TEST(ToolWords, CompletionKnowsCommandsReportsAndOptions) {

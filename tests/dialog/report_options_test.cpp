@@ -37,7 +37,8 @@ std::map<std::string, std::string> Face(const PrintingDialog& d) {
     if (auto* list = dynamic_cast<const ListControl*>(c))
       seen += std::to_string(list->ListCount()) + "#" + std::to_string(list->ListIndex());
     if (auto* box = dynamic_cast<const CheckBox*>(c)) seen += std::to_string(box->Value());
-    if (auto* option = dynamic_cast<const OptionButton*>(c)) seen += std::to_string(option->Value());
+    if (auto* option = dynamic_cast<const OptionButton*>(c))
+      seen += std::to_string(option->Value());
     if (auto* text = dynamic_cast<const TextBox*>(c)) seen += text->Text();
     face[c->Name()] = seen;
   }
@@ -59,8 +60,9 @@ TEST(ReportOptions, EveryReportsOptionsAreItsReachableControlsAndTakeTheirCaptio
     std::map<const Control*, const ReportOption*> listed;
     for (const ReportOption& o : options) {
       EXPECT_FALSE(o.caption.empty());
-      EXPECT_EQ(o.caption.find('&') == std::string::npos || o.caption.find("& ") != std::string::npos,
-                true)
+      EXPECT_EQ(
+          o.caption.find('&') == std::string::npos || o.caption.find("& ") != std::string::npos,
+          true)
           << o.caption;
       for (const Control* c : o.controls) listed[c] = &o;
     }
@@ -84,9 +86,8 @@ TEST(ReportOptions, EveryReportsOptionsAreItsReachableControlsAndTakeTheirCaptio
         auto fresh = Dialog(f, entry.name);
         if (value.empty() || value.find_first_not_of('_') == std::string::npos) continue;
         SetReportOption(*fresh, o.caption, value);
-        const Control* c = fresh->FindControl(o.controls.size() == 1
-                                                  ? o.name
-                                                  : o.name.substr(0, o.name.find('/')));
+        const Control* c = fresh->FindControl(
+            o.controls.size() == 1 ? o.name : o.name.substr(0, o.name.find('/')));
         switch (o.kind) {
           case OptionKind::List:
             EXPECT_EQ(Trim(static_cast<const ListControl*>(c)->Text()), value);
@@ -175,6 +176,13 @@ TEST(ReportOptions, SettingByCaptionMakesTheChoiceItNeeds) {
   SetReportOption(*d, "Check8", "1");  // designer names still work
   EXPECT_TRUE(d->Check8.Checked());
 
+  // The calendar's range boxes take a date as the picker gives it.
+  auto calendar = Dialog(f, "Calendar");
+  SetReportOption(*calendar, "Start", "2026-12-14");
+  SetReportOption(*calendar, "end", "2026-12-20");
+  EXPECT_EQ(calendar->calendarEnd - calendar->calendarStart, 6);
+  EXPECT_EQ(calendar->Text5.Text(), FullDayDate(f.c, calendar->calendarStart));
+
   auto script = Dialog(f, "Script (Right Page)");
   SetReportOption(*script, "Specific Page(s) 1", "3");
   SetReportOption(*script, "specific page(s) 2", "5");
@@ -190,10 +198,13 @@ TEST(ReportOptions, UnknownNamesAndValuesListTheOptions) {
     const char* value;
     std::vector<const char*> said;
   } cases[] = {
-      {"Elemnts", "1",
+      {"Elemnts",
+       "1",
        {"Shooting Schedule has no option \"Elemnts\"; did you mean \"Elements\"?",
-        "  Story Day (Check23): \"0\", \"1\"", "  Location (Option19/Option20): \"Name\", \"City\""}},
-      {"Location", "Town",
+        "  Story Day (Check23): \"0\", \"1\"",
+        "  Location (Option19/Option20): \"Name\", \"City\""}},
+      {"Location",
+       "Town",
        {"Shooting Schedule: \"Location\" takes \"0\", \"1\" or \"Name\", \"City\", not \"Town\""}},
       {"Cast Member", "NOBODY", {"takes \"ANDERS\", \"MAYA\", not \"NOBODY\""}},
   };
