@@ -242,7 +242,9 @@ void NumberRepeatedCaptions(std::vector<ReportOption>& options) {
   for (const ReportOption& o : options) ++count[{o.kind, Key(o.caption)}];
   for (ReportOption& o : options) {
     auto key = std::make_pair(o.kind, Key(o.caption));
-    if (count[key] > 1) o.caption += " " + std::to_string(++seen[key]);
+    if (count[key] < 2) continue;
+    o.sharedCaption = o.caption;
+    o.caption += " " + std::to_string(++seen[key]);
   }
 }
 
@@ -348,11 +350,15 @@ const char* OptionKindName(OptionKind kind) {
 std::string CaptionText(const std::string& caption) {
   std::string text;
   for (size_t i = 0; i < caption.size(); ++i) {
+    // "&&" is one "&"; "&" before a letter or digit marks the accelerator; any other "&" is text.
     if (caption[i] != '&') {
       text += caption[i];
     } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
       text += '&';
       ++i;
+    } else if (i + 1 == caption.size() ||
+               !std::isalnum(static_cast<unsigned char>(caption[i + 1]))) {
+      text += '&';
     }
   }
   text = Trim(text);
@@ -463,6 +469,11 @@ void SetReportOption(PrintingDialog& d, const std::string& name, const std::stri
     if (Key(o.caption) == Key(name)) named.push_back(&o);
   }
   if (named.empty()) {
+    for (const ReportOption& o : options) {
+      if (!o.sharedCaption.empty() && Key(o.sharedCaption) == Key(name)) named.push_back(&o);
+    }
+  }
+  if (named.empty()) {
     if (options.empty()) Fail(report + " has no options; there is no option \"" + name + "\"");
     const ReportOption* closest = nullptr;
     size_t best = 0;
@@ -485,6 +496,12 @@ void SetReportOption(PrintingDialog& d, const std::string& name, const std::stri
     std::string takes;
     for (const ReportOption* o : named) takes += (takes.empty() ? "" : " or ") + ValuesText(*o);
     Fail(report + ": \"" + named[0]->caption + "\" takes " + takes + ", not \"" + value + "\"");
+  }
+  if (taking.size() > 1 && taking[0]->kind == taking[1]->kind) {
+    std::string which;
+    for (const ReportOption* o : taking)
+      which += (which.empty() ? "" : ", ") + ("\"" + o->caption + "\"");
+    Fail(report + ": \"" + name + "\" could be " + which + "; name one of them");
   }
   Apply(d, *taking[0], value);
 }

@@ -7,7 +7,8 @@
 // "Location") or of its panel; a list or text box takes the label beside it in its panel, or the
 // option button that shows it ("Cast Member:" for the cast list), or its panel's caption. The
 // accelerator "&" and a closing ":" are left out. Two options of one kind with one caption are
-// numbered in panel order ("Specific Page(s) 1", "Specific Page(s) 2").
+// numbered in panel order ("Specific Page(s) 1", "Specific Page(s) 2"); the shared caption still
+// names whichever of them takes the value given.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ struct ReportOption {
   // The designer name; an option group's buttons joined by "/".
   std::string name;
   std::string caption;
+  // The caption before it was numbered; "" when it was not.
+  std::string sharedCaption;
   OptionKind kind = OptionKind::Text;
   // A list's entries, a check box's "0" and "1", a group's button captions; nothing for text.
   std::vector<std::string> values;
@@ -47,8 +50,8 @@ struct ReportOption {
   Control* choice = nullptr;
 };
 
-// A caption as a user types it: no accelerator ("&&" stays one "&"), no closing ":", no blanks
-// around it.
+// A caption as a user types it: no accelerator ("&" before a letter; "&&" and "& " are a "&"), no
+// closing ":", no blanks around it.
 std::string CaptionText(const std::string& caption);
 
 // The options of the selected report, in the order its panels show them. The dialog tries each

@@ -188,6 +188,13 @@ TEST(ReportOptions, SettingByCaptionMakesTheChoiceItNeeds) {
   SetReportOption(*script, "specific page(s) 2", "5");
   EXPECT_TRUE(script->Option3.Value());
   EXPECT_EQ(script->Text3.Text() + "-" + script->Text4.Text(), "3-5");
+  // A shared caption names the one option that takes the value, and no other.
+  EXPECT_THROW(SetReportOption(*script, "Specific Page(s)", "7"), ControlSettingError);
+  auto board = Dialog(f, "Production Board");
+  SetReportOption(*board, "paper & print options", "Pre-Perforated Strip Paper");
+  SetReportOption(*board, "Paper && Print Options:", "Bright Color Set");
+  EXPECT_EQ(board->Combo8.ListIndex(), 1);
+  EXPECT_EQ(board->Combo14.Text(), "Bright Color Set");
 }
 
 TEST(ReportOptions, UnknownNamesAndValuesListTheOptions) {
