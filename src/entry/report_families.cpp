@@ -3,6 +3,7 @@
 #include "dialog/dialog.h"
 #include "entry/job_registry.h"
 #include "layouts/layouts.h"
+#include "reports/budget/budget_reports.h"
 #include "reports/day/day_reports.h"
 #include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
@@ -17,6 +18,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterBudgetReports(registry);
 }
 
 }  // namespace vantprint
