@@ -98,7 +98,9 @@ field(L, "0SQL:3", "DESC", 2000, 2400, 6000, group=1, adjust=-900)
 field(L, "0SQL:3", "AMOUNT", 8800, 2400, 2640, group=1, adjust=-900, align=RIGHT)
 queries[3] = ("SELECT ACCOUNT, [DESC], Format(TOTALWF, \"#,##0.00\") AS AMOUNT FROM BUD WHERE "
               "PARENTKEY = 0 AND BUDGETID IN (SELECT XREFNUM FROM DATA WHERE KEY = "
-              "\"BUDGETNAME\" AND DATA5 = \"Y\") ORDER BY SEQ_NUM")
+              "\"BUDGETNAME\" AND DATA5 = \"Y\") AND BUDKEY NOT IN (SELECT BUDKEY FROM BUDCAT "
+              "WHERE CATKEY IN (SELECT CATKEY FROM BUDCATDESC WHERE SUPPRESS <> 0)) "
+              "ORDER BY SEQ_NUM")
 
 # --- 22: locations list --------------------------------------------------------------------------
 L = 22

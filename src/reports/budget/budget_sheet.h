@@ -36,10 +36,11 @@ inline constexpr double kPer = 9150;
 inline constexpr double kPerWidth = 700;
 inline constexpr double kTotal = 9525;
 inline constexpr double kTotalWidth = 1665;
-inline constexpr double kTotalRight = kTotal + kTotalWidth;
 // The page's left edge and the right end of the rules.
 inline constexpr double kLeftEdge = 330;
 inline constexpr double kRuleRight = 11145;
+// Amounts end a little inside the rules' end (and the topsheet's box), not at the column's end.
+inline constexpr double kTotalRight = kRuleRight - 60;
 }  // namespace budget_column
 
 // One line of a budget page: its top and the height it takes (the lowest of its blocks).
