@@ -1,6 +1,7 @@
 // vantprint info: the project's identity and the shape of its board.
 #include <cstdio>
 
+#include "component/query_helpers.h"
 #include "tool.h"
 
 namespace vantprint::tool {

@@ -3,7 +3,8 @@
 // (exit status 1).
 #include <cstdio>
 
-#include "entry/launch_record.h"
+#include "component/launch_record.h"
+#include "progress/launch_job.h"
 #include "tool.h"
 
 namespace vantprint::tool {

@@ -2,9 +2,10 @@
 // controller does (launch code 2 behind the progress window) and writes the document.
 #include <cstdio>
 
-#include "entry/job_registry.h"
-#include "entry/launch_record.h"
+#include "component/job_registry.h"
+#include "component/launch_record.h"
 #include "output/output.h"
+#include "progress/launch_job.h"
 #include "tool.h"
 
 namespace vantprint::tool {

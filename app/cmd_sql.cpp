@@ -1,6 +1,7 @@
 // vantprint sql "TEXT": one Jet SQL query, read-only, printed as tab-separated lines.
 #include <cstdio>
 
+#include "component/query_helpers.h"
 #include "tool.h"
 
 namespace vantprint::tool {

@@ -2,8 +2,9 @@
 // pages, time, tab-separated), and after each day break the day's total pages.
 #include <cstdio>
 
-#include "entry/dialog_companion.h"
-#include "entry/number_text.h"
+#include "companions/dialog_companion.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "schedule/schedule.h"
 #include "tool.h"
 

@@ -2,7 +2,7 @@
 // get it. Nothing to print: no output, "no value" on standard error, exit status 1.
 #include <cstdio>
 
-#include "entry/nothing_to_print.h"
+#include "component/nothing_to_print.h"
 #include "schedule/shoot_day_variables.h"
 #include "tool.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "component/component.h"
 #include "data/data.h"
-#include "entry/component.h"
 #include "entry/console_ui.h"
 #include "vantprint/clock.h"
 #include "vantprint/host.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "schedule/schedule.h"
 
 namespace {

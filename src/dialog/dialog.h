@@ -28,7 +28,7 @@ PrintingDialog& NewPrintDialog(Component& c);
 // Shows the component's print dialog modally.
 void ShowPrintDialog(Component& c);
 
-// Registers the print dialog and the report viewer (RegisterReportFamilies calls it).
+// Registers the print dialog (RegisterReportFamilies calls it).
 void RegisterPrintDialog(JobRegistry& registry);
 
 }  // namespace vantprint::dialog

@@ -1,8 +1,7 @@
 // What the print dialog adds to the job registry: the dialog itself (shown modally by
-// ShowPrintingDialog) and the report viewer whose page recorder the runs draw on.
+// ShowPrintingDialog).
+#include "companions/dialog_companion.h"
 #include "dialog/dialog.h"
-#include "entry/dialog_companion.h"
-#include "entry/recording_viewer.h"
 
 namespace vantprint::dialog {
 
@@ -29,9 +28,6 @@ void ShowPrintDialog(Component& c) {
 
 void RegisterPrintDialog(JobRegistry& registry) {
   registry.printDialog = ShowPrintDialog;
-  registry.reportViewer = [](Component& c) -> std::unique_ptr<ReportViewer> {
-    return std::make_unique<RecordingViewer>(c, ViewerOptions{});
-  };
 }
 
 }  // namespace vantprint::dialog

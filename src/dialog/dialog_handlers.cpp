@@ -1,4 +1,5 @@
 // The selection dialog's event handlers, other than the print button's.
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "dialog/dialog_support.h"
 #include "dialog/popup_calendar.h"

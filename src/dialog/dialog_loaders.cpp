@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "data/quick_sort.h"
 #include "dialog/dialog_support.h"

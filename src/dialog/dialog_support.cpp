@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "entry/component.h"
-#include "entry/number_text.h"
+#include "component/component.h"
+#include "component/number_text.h"
 #include "output/date_formats.h"
 #include "output/value_format.h"
 

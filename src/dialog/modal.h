@@ -2,7 +2,7 @@
 // and reads the outcome from the launch record once the window has unloaded.
 #pragma once
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "vantprint/ui.h"
 
 namespace vantprint::dialog {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "dialog/dialog_support.h"
 

@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
+#include "component/component.h"
 #include "dialog/controls.h"
 #include "dialog/modal.h"
-#include "entry/component.h"
 
 namespace vantprint::dialog {
 

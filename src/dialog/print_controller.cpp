@@ -1,14 +1,16 @@
 #include "dialog/print_controller.h"
 
+#include "component/job_registry.h"
+#include "component/nothing_to_print.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
+#include "component/report_viewer.h"
 #include "data/data.h"
 #include "dialog/dialog_support.h"
 #include "dialog/printing_dialog.h"
 #include "dialog/report_catalogue.h"
-#include "entry/job_registry.h"
-#include "entry/nothing_to_print.h"
-#include "entry/number_text.h"
-#include "entry/report_viewer.h"
 #include "output/page_frame.h"
+#include "progress/launch_job.h"
 
 namespace vantprint::dialog {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "entry/launch_record.h"
+#include "component/launch_record.h"
 
 namespace vantprint::dialog {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/component.h"
+#include "component/component.h"
 
 namespace vantprint {
 class OutputDevice;

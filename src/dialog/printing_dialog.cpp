@@ -1,10 +1,10 @@
 #include "dialog/printing_dialog.h"
 
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "dialog/dialog_support.h"
 #include "dialog/print_controller.h"
 #include "dialog/report_catalogue.h"
-#include "entry/recording_viewer.h"
 
 namespace vantprint::dialog {
 
@@ -255,8 +255,9 @@ void PrintingDialog::Unload() {
 }
 
 size_t PrintingDialog::PrinterCount() const {
-  return (companions_.printerCollection ? companions_.printerCollection() : PrinterCollection())
-      .size();
+  if (companions_.printerCollection) return companions_.printerCollection().size();
+  if (c_.jobs.printerCollection) return c_.jobs.printerCollection().size();
+  return 0;
 }
 
 std::string PrintingDialog::SelectedReportKey() const {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "component/component.h"
 #include "dialog/controls.h"
-#include "entry/component.h"
 #include "vantprint/ui.h"
 
 namespace vantprint::dialog {
@@ -32,7 +32,7 @@ struct DialogCompanions {
   // Lets the user choose and design strip layouts: index 1 holds the selected layout's item
   // number on the way in, index 2 the chosen one on the way out (0 for none).
   std::function<void(Component&, LaunchRecord&)> stripLayoutDesigner;
-  // The destinations a run can print to (PrinterCollection of the viewer when not given).
+  // The destinations a run can print to (the registry's printer collection when not given).
   std::function<std::vector<std::string>()> printerCollection;
 };
 

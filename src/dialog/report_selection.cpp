@@ -1,4 +1,5 @@
 // The report selection: which option panels a report shows and what they are filled with.
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "dialog/dialog_support.h"
 #include "dialog/printing_dialog.h"

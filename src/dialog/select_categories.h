@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "component/component.h"
 #include "dialog/controls.h"
 #include "dialog/modal.h"
-#include "entry/component.h"
 
 namespace vantprint::dialog {
 

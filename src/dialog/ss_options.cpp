@@ -1,5 +1,6 @@
 #include "dialog/ss_options.h"
 
+#include "component/query_helpers.h"
 #include "data/data.h"
 
 namespace vantprint::dialog {

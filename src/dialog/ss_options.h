@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "component/component.h"
 #include "dialog/controls.h"
 #include "dialog/modal.h"
-#include "entry/component.h"
 
 namespace vantprint::dialog {
 

@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "component/component.h"
+#include "component/launch_record.h"
 #include "data/database_error.h"
 #include "data/settings_store.h"
-#include "entry/component.h"
 #include "entry/console_ui.h"
-#include "entry/launch_record.h"
+#include "progress/launch_job.h"
 #include "vantprint/vantprint.h"
 #include "vantprint/vantprint_c.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/page_recorder.h"
 #include "output/render.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/report_viewer.h"
+#include "component/report_viewer.h"
 
 namespace vantprint {
 

@@ -1,7 +1,10 @@
 // The report families and what each adds to the job registry. A family that is built adds one
 // line here calling its own registration function (declared in its folder's public header).
+#include "entry/report_families.h"
+
+#include "component/job_registry.h"
 #include "dialog/dialog.h"
-#include "entry/job_registry.h"
+#include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/budget/budget_reports.h"
 #include "reports/day/day_reports.h"
@@ -14,6 +17,10 @@ namespace vantprint {
 void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleServices(registry);
   dialog::RegisterPrintDialog(registry);
+  registry.reportViewer = [](Component& c) -> std::unique_ptr<ReportViewer> {
+    return std::make_unique<RecordingViewer>(c, ViewerOptions{});
+  };
+  registry.printerCollection = PrinterCollection;
   RegisterDayReportJobs(registry);
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);

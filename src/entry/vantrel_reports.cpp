@@ -1,16 +1,18 @@
 #include <stdexcept>
 
+#include "companions/data_elements_companion.h"
+#include "component/component.h"
+#include "component/job_registry.h"
+#include "component/launch_record.h"
+#include "component/nothing_to_print.h"
+#include "component/number_text.h"
+#include "component/report_viewer.h"
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/settings_store.h"
-#include "entry/component.h"
-#include "entry/data_elements_companion.h"
-#include "entry/job_registry.h"
-#include "entry/launch_record.h"
-#include "entry/nothing_to_print.h"
-#include "entry/number_text.h"
-#include "entry/report_viewer.h"
+#include "entry/report_families.h"
 #include "output/date_formats.h"
+#include "progress/launch_job.h"
 #include "vantprint/vantprint.h"
 
 namespace vantprint {

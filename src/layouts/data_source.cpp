@@ -3,8 +3,8 @@
 #include <map>
 #include <utility>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "layouts/links.h"
 #include "layouts/row_values.h"
 #include "layouts/variables.h"

@@ -1,10 +1,10 @@
 #include "layouts/links.h"
 
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/job_registry.h"
+#include "component/nothing_to_print.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
-#include "entry/job_registry.h"
-#include "entry/nothing_to_print.h"
 #include "progress/wait_box.h"
 #include "schedule/schedule.h"
 

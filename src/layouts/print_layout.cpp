@@ -1,8 +1,8 @@
 #include "layouts/print_layout.h"
 
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/database.h"
-#include "data/query_helpers.h"
-#include "entry/component.h"
 #include "layouts/column_tables.h"
 #include "layouts/data_source.h"
 #include "layouts/links.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/database.h"
-#include "data/query_helpers.h"
-#include "entry/component.h"
 #include "layouts/column_expression.h"
 #include "layouts/column_tables.h"
 #include "layouts/data_source.h"

@@ -1,8 +1,8 @@
 #include "layouts/simple_report.h"
 
-#include "entry/component.h"
-#include "entry/job_registry.h"
-#include "entry/number_text.h"
+#include "component/component.h"
+#include "component/job_registry.h"
+#include "component/number_text.h"
 #include "layouts/print_layout.h"
 #include "output/page_frame.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "component/query_helpers.h"
 #include "data/database_error.h"
-#include "data/query_helpers.h"
 #include "data/value.h"
 #include "layouts/row_values.h"
 #include "output/dates.h"

@@ -1,8 +1,8 @@
 #include "output/date_formats.h"
 
-#include "data/query_helpers.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
 #include "output/dates.h"
 #include "output/value_format.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "component/number_text.h"
 #include "data/civil_date.h"
 #include "data/value.h"
-#include "entry/number_text.h"
 #include "vantprint/clock.h"
 
 namespace vantprint {

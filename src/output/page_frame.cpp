@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/dates.h"
 #include "output/value_format.h"
 

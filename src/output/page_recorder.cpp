@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/stored_image.h"
+#include "component/stored_image.h"
 
 namespace vantprint {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/dates.h"
 #include "output/page_frame.h"
 

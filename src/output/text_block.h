@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/nothing_to_print.h"
+#include "component/nothing_to_print.h"
 #include "output/output_device.h"
 #include "vantprint/ui.h"
 

@@ -2,5 +2,6 @@
 // (ShowProgressWindow, WaitBox), and its command protocol.
 #pragma once
 
+#include "progress/launch_job.h"
 #include "progress/progress_command.h"
 #include "progress/wait_box.h"

@@ -1,9 +1,9 @@
 #include "progress/wait_box.h"
 
-#include "entry/component.h"
-#include "entry/job_registry.h"
-#include "entry/launch_record.h"
-#include "entry/number_text.h"
+#include "component/component.h"
+#include "component/job_registry.h"
+#include "component/launch_record.h"
+#include "component/number_text.h"
 #include "progress/progress_command.h"
 
 namespace vantprint {
@@ -135,8 +135,13 @@ void WaitBox::ReceiveCommand(const std::string& line) {
   if (c_.ui) c_.ui->Yield();
 }
 
+WaitBox& ProgressWindow(Component& c) {
+  if (!c.waitBox) c.waitBox = std::make_shared<WaitBox>(c);
+  return *c.waitBox;
+}
+
 WaitBox& ShowProgressWindow(Component& c) {
-  WaitBox& window = c.ProgressWindow();
+  WaitBox& window = ProgressWindow(c);
   if (!window.IsLoaded()) window.Load();
   return window;
 }

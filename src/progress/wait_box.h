@@ -82,6 +82,9 @@ class WaitBox : public ModalWindow, public ProgressView {
   std::unique_ptr<CommandSocket> commands_;
 };
 
+// The component's progress window, made on first use; this does not load it.
+WaitBox& ProgressWindow(Component& c);
+
 // The component's progress window, loaded (shown modeless) when it is not yet up. Reports call
 // this to show progress.
 WaitBox& ShowProgressWindow(Component& c);

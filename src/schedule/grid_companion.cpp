@@ -1,7 +1,7 @@
 #include "schedule/grid_companion.h"
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "schedule/blank_text.h"
 #include "schedule/page_length.h"
 #include "schedule/scene_heading.h"

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "component/companion.h"
 #include "data/recordset.h"
-#include "entry/companion.h"
 #include "schedule/strip_board.h"
 
 namespace vantprint {

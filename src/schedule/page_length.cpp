@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "entry/number_text.h"
+#include "component/number_text.h"
 
 namespace vantprint {
 

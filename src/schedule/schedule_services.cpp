@@ -1,4 +1,4 @@
-#include "entry/job_registry.h"
+#include "component/job_registry.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
-#include "entry/nothing_to_print.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/nothing_to_print.h"
+#include "component/query_helpers.h"
 #include "output/date_formats.h"
 #include "schedule/blank_text.h"
 

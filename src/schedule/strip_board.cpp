@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "output/date_formats.h"
 #include "schedule/blank_text.h"
 #include "schedule/page_length.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/dialog_companion.h"
+#include "companions/dialog_companion.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "schedule/board_fixture.h"
 #include "schedule/schedule.h"
 #include "support/fixture_db.h"

@@ -1,5 +1,6 @@
 // The Jet SQL translator as a table of Jet text and the SQLite text it must become.
 #include "data/jet_sql.h"
+#include "component/query_helpers.h"
 
 #include <gtest/gtest.h>
 

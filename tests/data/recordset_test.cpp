@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "support/fixture_db.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "dialog/dialog.h"
 #include "dialog/dialog_fixture.h"

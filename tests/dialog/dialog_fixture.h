@@ -4,8 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "support/fixture_db.h"
 #include "support/scripted_ui.h"
 #include "vantprint/clock.h"
@@ -29,6 +30,8 @@ struct DialogFixture {
     c.clock = &clock;
     c.prjDatabase = project.db;
     c.UserPath = project.dir.path() + "/";
+    // The host's viewer prints to files.
+    c.jobs.printerCollection = [] { return std::vector<std::string>{"PDF", "PNG", "SVG"}; };
   }
   // Writes the reports database into the user folder.
   void AddReportsDatabase(const std::string& sql) {

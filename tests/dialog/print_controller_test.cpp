@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "component/job_registry.h"
+#include "component/nothing_to_print.h"
 #include "dialog/dialog.h"
 #include "dialog/dialog_fixture.h"
-#include "entry/job_registry.h"
-#include "entry/nothing_to_print.h"
 #include "entry/recording_viewer.h"
 #include "output/page_recorder.h"
 #include "support/tool_run.h"
@@ -276,6 +276,7 @@ TEST(PrintController, AFailedRunShowsNothing) {
   ViewerRun run;
   testing::TempDir none;
   run.f.c.jobs = JobRegistry{};
+  run.f.c.jobs.printerCollection = [] { return std::vector<std::string>{"PDF"}; };
   run.f.c.jobs.reportViewer = [&](Component& c) -> std::unique_ptr<ReportViewer> {
     ViewerOptions options;
     options.onResult = [&](const Document&, const std::vector<std::string>&) { ++run.displays; };

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "progress/wait_box.h"
 
 namespace vantprint {

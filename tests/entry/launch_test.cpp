@@ -4,10 +4,12 @@
 
 #include <stdexcept>
 
+#include "component/component.h"
+#include "component/job_registry.h"
+#include "component/launch_record.h"
 #include "data/database.h"
-#include "entry/component.h"
-#include "entry/job_registry.h"
-#include "entry/launch_record.h"
+#include "entry/report_families.h"
+#include "progress/launch_job.h"
 #include "support/component_fixture.h"
 #include "support/scripted_ui.h"
 

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
+#include "component/component.h"
+#include "component/nothing_to_print.h"
+#include "component/report_viewer.h"
 #include "data/recordset.h"
 #include "data/settings_store.h"
-#include "entry/component.h"
-#include "entry/nothing_to_print.h"
-#include "entry/report_viewer.h"
 #include "progress/wait_box.h"
 #include "support/component_fixture.h"
 
@@ -152,7 +152,7 @@ TEST(DoPaginateScript, ShowsAndClosesTheProgressWindowWithSuccess) {
   EXPECT_EQ(f.component().launchRecord[2], "");
   EXPECT_EQ(f.ui.modalShows, 1);
   EXPECT_EQ(f.ui.progressClosings, 1);
-  EXPECT_FALSE(f.component().ProgressWindow().IsLoaded());
+  EXPECT_FALSE(ProgressWindow(f.component()).IsLoaded());
 }
 
 TEST(GetCallsheetVariable, ForwardsToTheEvaluator) {

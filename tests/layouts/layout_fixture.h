@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "layouts/layouts.h"
 #include "output/output.h"
 #include "support/fixture_db.h"

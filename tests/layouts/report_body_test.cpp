@@ -115,7 +115,7 @@ struct CancellingUi : testing::RecordingUi {
   Component* c = nullptr;
   int yieldsBeforeCancel = 0;
   void Yield() override {
-    if (--yieldsBeforeCancel == 0) c->ProgressWindow().setCancelButtonPressed(true);
+    if (--yieldsBeforeCancel == 0) ProgressWindow(*c).setCancelButtonPressed(true);
   }
 };
 

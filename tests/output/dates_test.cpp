@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "support/fixture_db.h"

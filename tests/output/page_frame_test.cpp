@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/output.h"
 #include "support/fixture_db.h"
 #include "support/recording_ui.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "progress/wait_box.h"
 #include "support/fixture_db.h"
 #include "support/scripted_ui.h"

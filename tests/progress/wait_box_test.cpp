@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "entry/component.h"
-#include "entry/job_registry.h"
+#include "component/component.h"
+#include "component/job_registry.h"
 #include "support/scripted_ui.h"
 
 namespace vantprint {
@@ -23,7 +23,7 @@ TEST_F(WaitBoxTest, LoadTakesTheJobAndClearsTheLaunchRecord) {
   for (size_t i = 0; i < c.launchRecord.size(); ++i) c.launchRecord[i] = "x" + std::to_string(i);
   c.launchRecord[1] = kLaunchProcedureMarker;
   c.launchRecord[2] = " 7 ";
-  WaitBox& window = c.ProgressWindow();
+  WaitBox& window = ProgressWindow(c);
   window.Load();
   EXPECT_EQ(window.launchProcedure(), 7);
   EXPECT_EQ(c.launchRecord[0], "x0");  // index 0 is never used
@@ -35,7 +35,7 @@ TEST_F(WaitBoxTest, LoadTakesTheJobAndClearsTheLaunchRecord) {
 TEST_F(WaitBoxTest, WithoutTheMarkerThereIsNoJob) {
   c.launchRecord[1] = "SOMETHING_ELSE";
   c.launchRecord[2] = "7";
-  WaitBox& window = c.ProgressWindow();
+  WaitBox& window = ProgressWindow(c);
   window.Load();
   EXPECT_EQ(window.launchProcedure(), 0);
   EXPECT_EQ(c.launchRecord[2], "");
@@ -55,7 +55,7 @@ TEST_F(WaitBoxTest, OnlyTheFirstActivationRunsTheJob) {
   c.launchRecord[2] = "42";
   c.launchRecord[3] = "a";
   c.launchRecord[6] = "d";
-  WaitBox& window = c.ProgressWindow();
+  WaitBox& window = ProgressWindow(c);
   window.Load();
   window.Activate();
   EXPECT_EQ(runs, 1);
@@ -74,7 +74,7 @@ TEST_F(WaitBoxTest, AFailingJobLeavesNAndClosesTheWindow) {
   });
   c.launchRecord[1] = kLaunchProcedureMarker;
   c.launchRecord[2] = "42";
-  WaitBox& window = c.ProgressWindow();
+  WaitBox& window = ProgressWindow(c);
   window.Load();
   EXPECT_THROW(window.Activate(), std::runtime_error);
   EXPECT_EQ(c.launchRecord[1], "N");
@@ -111,7 +111,7 @@ TEST_F(WaitBoxTest, TheUiCanPressCancelWhileAReportRuns) {
   });
   c.launchRecord[1] = kLaunchProcedureMarker;
   c.launchRecord[2] = "42";
-  ui.ShowModal(c.ProgressWindow());
+  ui.ShowModal(ProgressWindow(c));
   EXPECT_EQ(printed, 3);  // records 0, 1 and 2; the cancel came with 30 %
   EXPECT_EQ(c.launchRecord[1], "N");
   EXPECT_EQ(ui.CaptionLines(), std::vector<std::string>{"Printing Detail"});

@@ -1,7 +1,7 @@
 // The strip grid of a shooting day, as the schedule reports read it.
 #include <gtest/gtest.h>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "schedule/board_fixture.h"
 #include "schedule/grid_companion.h"
 #include "support/fixture_db.h"

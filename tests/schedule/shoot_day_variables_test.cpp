@@ -1,8 +1,8 @@
 // The shoot-day variables of the days of a small board.
 #include <gtest/gtest.h>
 
-#include "entry/component.h"
-#include "entry/nothing_to_print.h"
+#include "component/component.h"
+#include "component/nothing_to_print.h"
 #include "schedule/board_fixture.h"
 #include "schedule/shoot_day_variables.h"
 #include "support/fixture_db.h"

@@ -1,8 +1,8 @@
 // The strip board read from a small project: board order, day breaks, strip lengths.
 #include <gtest/gtest.h>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "schedule/board_fixture.h"
 #include "schedule/strip_board.h"
 #include "support/fixture_db.h"

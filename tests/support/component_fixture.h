@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "component/component.h"
 #include "data/settings_store.h"
-#include "entry/component.h"
 #include "support/fixture_db.h"
 #include "support/scripted_ui.h"
 #include "vantprint/vantprint.h"

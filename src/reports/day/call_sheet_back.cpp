@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
-#include "data/query_helpers.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
 #include "output/page_frame.h"
 #include "progress/wait_box.h"
 #include "reports/day/call_sheet.h"

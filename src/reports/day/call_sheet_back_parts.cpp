@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/query_helpers.h"
+#include "companions/crew_directory.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/crew_directory.h"
 #include "reports/day/call_sheet_day.h"
 
 namespace vantprint {

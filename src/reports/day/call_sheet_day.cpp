@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/query_helpers.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "reports/day/call_sheet.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
 #include "output/page_frame.h"
 #include "reports/day/call_sheet_day.h"
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <variant>
 
-#include "data/query_helpers.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
+#include "component/stored_image.h"
 #include "data/recordset.h"
-#include "data/stored_image.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "output/page_frame.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "data/query_helpers.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
 #include "output/dates.h"
 #include "output/value_format.h"
 #include "reports/day/call_sheet_day.h"

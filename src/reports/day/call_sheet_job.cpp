@@ -1,8 +1,8 @@
 // Launch code 4: the dialog's call sheet procedure, printing the front and then the back page of
 // each chosen day.
+#include "component/component.h"
+#include "component/job_registry.h"
 #include "dialog/print_procedures.h"
-#include "entry/component.h"
-#include "entry/job_registry.h"
 #include "output/output_device.h"
 #include "progress/wait_box.h"
 #include "reports/day/day_reports.h"

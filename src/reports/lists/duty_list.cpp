@@ -1,9 +1,9 @@
 #include "reports/lists/duty_list.h"
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
-#include "entry/number_text.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "layouts/layouts.h"
 #include "output/output_device.h"
 #include "schedule/schedule.h"

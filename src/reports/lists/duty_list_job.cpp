@@ -1,6 +1,6 @@
 // Launch code 17: the duty list of the print dialog's "Duty Lists" panel.
+#include "component/job_registry.h"
 #include "dialog/dialog.h"
-#include "entry/job_registry.h"
 #include "reports/lists/duty_list.h"
 
 namespace vantprint {

@@ -1,7 +1,7 @@
 #include "reports/schedule/one_line_schedule.h"
 
-#include "data/query_helpers.h"
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
+#include "component/query_helpers.h"
 #include "output/page_frame.h"
 #include "progress/progress.h"
 #include "reports/schedule/strip_lookup.h"

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <vector>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
-#include "entry/number_text.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "output/page_frame.h"
 #include "progress/progress.h"
 #include "reports/schedule/strip_lookup.h"

@@ -4,10 +4,10 @@
 // options of the dialog's "Scene List Options" panel.
 #include <memory>
 
+#include "component/job_registry.h"
+#include "component/number_text.h"
 #include "dialog/dialog.h"
 #include "dialog/print_procedures.h"
-#include "entry/job_registry.h"
-#include "entry/number_text.h"
 #include "reports/schedule/schedule_reports.h"
 #include "schedule/schedule.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/output_device.h"
 
 namespace vantprint {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/query_helpers.h"
-#include "data/stored_image.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
+#include "component/stored_image.h"
 #include "reports/schedule/schedule_sheet.h"
 
 namespace vantprint {

@@ -1,7 +1,7 @@
 #include "reports/schedule/strip_lookup.h"
 
-#include "entry/component.h"
-#include "entry/number_text.h"
+#include "component/component.h"
+#include "component/number_text.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/query_helpers.h"
-#include "entry/crew_directory.h"
-#include "entry/nothing_to_print.h"
+#include "companions/crew_directory.h"
+#include "component/nothing_to_print.h"
+#include "component/query_helpers.h"
 #include "output/date_formats.h"
 #include "output/page_frame.h"
 #include "schedule/schedule.h"

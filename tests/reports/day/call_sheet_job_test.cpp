@@ -1,9 +1,9 @@
 // Launch code 4: the call sheet through the print dialog's procedure.
 #include <gtest/gtest.h>
 
+#include "component/job_registry.h"
 #include "dialog/print_procedures.h"
 #include "dialog/printing_dialog.h"
-#include "entry/job_registry.h"
 #include "output/output.h"
 #include "reports/day/call_sheet_board.h"
 #include "support/component_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "component/component.h"
 #include "data/data.h"
-#include "entry/component.h"
 #include "output/output.h"
 #include "support/fixture_db.h"
 #include "support/recording_ui.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "output/page_recorder.h"
 #include "support/component_fixture.h"
 

@@ -2,9 +2,9 @@
 // companion filling the dialog's grid for each day.
 #include <gtest/gtest.h>
 
+#include "component/job_registry.h"
 #include "dialog/dialog.h"
 #include "dialog/print_procedures.h"
-#include "entry/job_registry.h"
 #include "reports/schedule/schedule_fixture.h"
 
 namespace vantprint::testing {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "component/job_registry.h"
+#include "component/launch_record.h"
 #include "data/database.h"
 #include "data/settings_store.h"
-#include "entry/job_registry.h"
-#include "entry/launch_record.h"
 #include "vantprint/clock.h"
 #include "vantprint/host.h"
 #include "vantprint/ui.h"
@@ -36,10 +36,6 @@ struct Component {
   ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
-
-  // The progress window, created on first use (it is not loaded by this; see ShowProgressWindow
-  // in progress/wait_box.h).
-  WaitBox& ProgressWindow();
 
   Ui* ui = nullptr;
   Host* host = nullptr;
@@ -67,7 +63,8 @@ struct Component {
 
   // The jobs of the launch codes and the services of the report families.
   JobRegistry jobs;
-  std::unique_ptr<WaitBox> waitBox;
+  // The progress window, made on first use by ProgressWindow (progress/wait_box.h).
+  std::shared_ptr<WaitBox> waitBox;
 
   // The query text report routines build; used when a query helper is called without text.
   std::string SqlText;

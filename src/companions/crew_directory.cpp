@@ -1,12 +1,12 @@
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
 
 #include <string>
 #include <vector>
 
-#include "data/query_helpers.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/number_text.h"
 
 namespace vantprint {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/data.h"
-#include "entry/component.h"
 #include "support/fixture_db.h"
 #include "support/recording_ui.h"
 

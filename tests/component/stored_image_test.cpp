@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "component/component.h"
+#include "component/query_helpers.h"
+#include "component/stored_image.h"
 #include "data/data.h"
-#include "entry/component.h"
 #include "support/fixture_db.h"
 
 namespace vantprint {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/companion.h"
+#include "component/companion.h"
 
 namespace vantprint {
 

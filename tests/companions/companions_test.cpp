@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "entry/component.h"
-#include "entry/data_elements_companion.h"
-#include "entry/dialog_companion.h"
+#include "companions/data_elements_companion.h"
+#include "companions/dialog_companion.h"
+#include "component/component.h"
 #include "support/component_fixture.h"
 
 namespace vantprint {

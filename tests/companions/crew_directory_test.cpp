@@ -1,4 +1,4 @@
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
 
 #include <gtest/gtest.h>
 

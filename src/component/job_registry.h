@@ -9,8 +9,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "entry/launch_record.h"
+#include "component/launch_record.h"
 
 namespace vantprint {
 
@@ -44,7 +45,7 @@ inline constexpr std::int16_t kDayOutOfDays = 98;
 }  // namespace launch_code
 
 // A job: runs with the component and the four argument texts (read numbers from them with
-// TextToInt16/TextToInt32 of entry/number_text.h), returns true when it produced its result.
+// TextToInt16/TextToInt32 of component/number_text.h), returns true when it produced its result.
 // Database and device errors propagate as exceptions.
 using Job = std::function<bool(Component&, const LaunchArguments&)>;
 
@@ -66,6 +67,9 @@ using PrintDialogShower = std::function<void(Component&)>;
 // Makes a report viewer.
 using ReportViewerFactory = std::function<std::unique_ptr<ReportViewer>(Component&)>;
 
+// The destinations a run can print to.
+using PrinterCollectionSource = std::function<std::vector<std::string>()>;
+
 class JobRegistry {
  public:
   // Registers the job of a code. Throws std::logic_error when the code already has one.
@@ -77,14 +81,11 @@ class JobRegistry {
   BudgetVariableEvaluator budgetVariable;
   PrintDialogShower printDialog;
   ReportViewerFactory reportViewer;
+  PrinterCollectionSource printerCollection;
 
  private:
   std::map<std::int16_t, Job> jobs_;
 };
-
-// Fills a registry with the jobs and services of every report family built so far. The one place
-// where families are listed (entry/report_families.cpp).
-void RegisterReportFamilies(JobRegistry& registry);
 
 // The job launcher: runs the job of the code with the four arguments. Code 10 runs nothing and
 // returns true; a code without a job returns false.

@@ -1,7 +1,7 @@
-#include "entry/report_viewer.h"
+#include "component/report_viewer.h"
 
+#include "component/component.h"
 #include "data/settings_store.h"
-#include "entry/component.h"
 
 namespace vantprint {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "entry/companion.h"
+#include "component/companion.h"
 #include "output/display_list.h"
 
 namespace vantprint {

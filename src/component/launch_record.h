@@ -1,6 +1,7 @@
-// The launch record and the job launch protocol: a caller writes "LAUNCH_PROCEDURE", the launch
+// The launch record of the job launch protocol: a caller writes "LAUNCH_PROCEDURE", the launch
 // code and up to four arguments into the record, shows the progress window modally, and reads the
-// outcome ("Y" or "N") from index 1 once the window has unloaded.
+// outcome ("Y" or "N") from index 1 once the window has unloaded (LaunchJob,
+// progress/launch_job.h).
 #pragma once
 
 #include <array>
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace vantprint {
-
-struct Component;
 
 // The 26 strings through which a job or a modal window gets its inputs and gives its outcome.
 // Index 0 is never used.
@@ -22,9 +21,5 @@ using LaunchArguments = std::array<std::string, 4>;
 
 // Sets indices 1 to 25 to "".
 void ClearLaunchRecord(LaunchRecord& record);
-
-// Runs a job behind the progress window by the protocol above. True when launch record 1 reads
-// "Y" afterwards. Errors of the job propagate (the window is closed first).
-bool LaunchJob(Component& c, std::int16_t code, const LaunchArguments& arguments = {});
 
 }  // namespace vantprint

@@ -1,9 +1,9 @@
-#include "data/stored_image.h"
+#include "component/stored_image.h"
 
 #include <zip.h>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 
 namespace vantprint {
 

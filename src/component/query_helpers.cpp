@@ -1,10 +1,10 @@
-#include "data/query_helpers.h"
+#include "component/query_helpers.h"
 #include "data/sql_text.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "entry/component.h"
+#include "component/component.h"
 
 namespace vantprint {
 

@@ -1,10 +1,10 @@
-#include "entry/dialog_companion.h"
+#include "companions/dialog_companion.h"
 
 #include <string>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/number_text.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 
 namespace vantprint {
 

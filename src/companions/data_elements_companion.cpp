@@ -1,9 +1,9 @@
-#include "entry/data_elements_companion.h"
+#include "companions/data_elements_companion.h"
 
-#include "data/query_helpers.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/number_text.h"
 
 namespace vantprint {
 

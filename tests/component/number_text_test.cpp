@@ -1,4 +1,4 @@
-#include "entry/number_text.h"
+#include "component/number_text.h"
 
 #include <gtest/gtest.h>
 

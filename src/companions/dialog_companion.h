@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "entry/companion.h"
-#include "entry/launch_record.h"
+#include "component/companion.h"
+#include "component/launch_record.h"
 
 namespace vantprint {
 

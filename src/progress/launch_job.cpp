@@ -1,20 +1,16 @@
-#include "entry/launch_record.h"
+#include "progress/launch_job.h"
 
-#include "entry/component.h"
+#include "component/component.h"
 #include "progress/wait_box.h"
 
 namespace vantprint {
-
-void ClearLaunchRecord(LaunchRecord& record) {
-  for (size_t i = 1; i < record.size(); ++i) record[i].clear();
-}
 
 bool LaunchJob(Component& c, std::int16_t code, const LaunchArguments& arguments) {
   LaunchRecord& record = c.launchRecord;
   record[1] = kLaunchProcedureMarker;
   record[2] = std::to_string(code);
   for (size_t i = 0; i < arguments.size(); ++i) record[3 + i] = arguments[i];
-  WaitBox& window = c.ProgressWindow();
+  WaitBox& window = ProgressWindow(c);
   c.ui->ShowModal(window);
   return record[1] == "Y";
 }

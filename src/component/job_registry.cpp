@@ -1,10 +1,10 @@
-#include "entry/job_registry.h"
+#include "component/job_registry.h"
 
 #include <optional>
 #include <stdexcept>
 
+#include "component/component.h"
 #include "data/database.h"
-#include "entry/component.h"
 
 namespace vantprint {
 
