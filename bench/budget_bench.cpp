@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "component/component.h"
+#include "component/job_registry.h"
 #include "dialog/dialog.h"
 #include "dialog/print_procedures.h"
-#include "entry/component.h"
-#include "entry/job_registry.h"
 #include "output/page_recorder.h"
 #include "vantprint/vantprint.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "data/query_helpers.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
 #include "reports/budget/budget_text.h"
 
 namespace vantprint {

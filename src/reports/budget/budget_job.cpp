@@ -1,7 +1,7 @@
 // Launch code 6: the budget of the print dialog's "Budget Printing Options", and the budget
 // variable service of the layout engine.
+#include "component/job_registry.h"
 #include "dialog/dialog.h"
-#include "entry/job_registry.h"
 #include "reports/budget/budget_reports.h"
 
 namespace vantprint {

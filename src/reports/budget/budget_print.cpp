@@ -1,7 +1,7 @@
 // The budget run: find the active budget, confirm the printer, load the budget once, then the
 // topsheet and the accounts' detail pages, or one account alone.
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "output/page_frame.h"
 #include "progress/wait_box.h"
 #include "reports/budget/budget_pages.h"

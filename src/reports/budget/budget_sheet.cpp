@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "output/dates.h"
 #include "output/page_frame.h"
 #include "output/text_block.h"

@@ -1,10 +1,10 @@
 // The budget header variables of the budget layouts and of the topsheet's header.
 #include <cmath>
 
-#include "data/query_helpers.h"
+#include "component/component.h"
+#include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "data/recordset.h"
-#include "entry/component.h"
-#include "entry/number_text.h"
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "output/text_block.h"

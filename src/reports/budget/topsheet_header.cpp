@@ -2,9 +2,9 @@
 // project centred, the box of dates and names, and the box of the budget's days and key crew.
 #include <memory>
 
-#include "data/query_helpers.h"
-#include "entry/component.h"
-#include "entry/crew_directory.h"
+#include "companions/crew_directory.h"
+#include "component/component.h"
+#include "component/query_helpers.h"
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "output/page_frame.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "component/job_registry.h"
 #include "data/data.h"
 #include "dialog/print_procedures.h"
 #include "dialog/printing_dialog.h"
-#include "entry/job_registry.h"
 #include "output/output.h"
 #include "reports/budget/budget_fixture.h"
 #include "reports/budget/budget_reports.h"

@@ -1,7 +1,7 @@
 // The budget header variables, on their own and as the budget layouts print them.
 #include <gtest/gtest.h>
 
-#include "entry/job_registry.h"
+#include "component/job_registry.h"
 #include "layouts/layout_fixture.h"
 #include "output/text_block.h"
 #include "reports/budget/budget_fixture.h"
