@@ -81,23 +81,44 @@ void WriteBudget(const std::string& path, int lines) {
     if (fringe > 0) sql << "INSERT INTO BUDFRINGE (BUDKEY, FRINGEKEY) VALUES (" << key << ", 1);";
     return key;
   };
+  // Accounts carry the stored totals of their lines (with fringes in TOTALWF), as a budget does.
+  auto total = [&](int account, double amount, double withFringes) {
+    sql << "UPDATE BUD SET TOTAL = " << amount << ", TOTALWF = " << withFringes
+        << " WHERE BUDKEY = " << account << ";";
+  };
   const int accounts = (lines + 39) / 40;
   for (int a = 0; a < accounts; ++a) {
     const int type = 1 + a * 4 / accounts;
     const std::string number = std::to_string(1000 + a * 100);
     const int top = row(0, a + 1, number, "ACCOUNT " + number, "+", type, 0, 0, 0);
     int seq = 0;
+    double accountTotal = 0, accountFringes = 0;
     for (int s = 0; s < 2; ++s) {
       const std::string subNumber = std::to_string(1000 + a * 100 + 10 * (s + 1));
       const int sub = row(top, ++seq, subNumber, "SUB-ACCOUNT " + subNumber, "+", type, 0, 0, 0);
-      for (int l = 0; l < 15; ++l)
-        row(sub, l + 1, subNumber, "Line item with a description of some length", "", type,
-            1 + l % 7, 250 + 10 * l, l % 2 ? 19.13 : 0);
+      double subTotal = 0, subFringes = 0;
+      for (int l = 0; l < 15; ++l) {
+        const double qty = 1 + l % 7, rate = 250 + 10 * l, fringe = l % 2 ? 19.13 : 0;
+        row(sub, l + 1, subNumber, "Line item with a description of some length", "", type, qty,
+            rate, fringe);
+        subTotal += qty * rate;
+        subFringes += fringe;
+      }
+      total(sub, subTotal, subTotal + subFringes);
+      accountTotal += subTotal;
+      accountFringes += subFringes;
     }
-    for (int l = 0; l < 10; ++l)
+    for (int l = 0; l < 10; ++l) {
+      const double qty = 1 + l % 5, fringe = l % 2 ? 137.7 : 0;
       row(top, ++seq, number, "Crew member with a longer description that wraps in its column", "",
-          type, 1 + l % 5, 1800, l % 2 ? 137.7 : 0);
-    row(top, ++seq, number.substr(0, 2) + "99", "Fringes", "F", type, 0, 0, 0);
+          type, qty, 1800, fringe);
+      accountTotal += qty * 1800;
+      accountFringes += fringe;
+    }
+    const int fringeLine =
+        row(top, ++seq, number.substr(0, 2) + "99", "Fringes", "F", type, 0, 0, 0);
+    total(fringeLine, accountFringes, accountFringes);
+    total(top, accountTotal, accountTotal + accountFringes);
   }
   sql << "COMMIT;";
   Exec(db, sql.str());
