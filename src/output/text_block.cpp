@@ -11,8 +11,7 @@ namespace vantprint {
 
 namespace {
 
-// Slack the block allows beyond its width before a line breaks.
-constexpr double kWidthSlack = 20;
+constexpr double kWidthSlack = kBlockWidthSlack;
 
 // The break mark as the wrapping sees it (see PrintInBlock).
 constexpr char kBreakByte = '\xFF';
