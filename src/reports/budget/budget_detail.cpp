@@ -47,7 +47,7 @@ double PrintFigures(BudgetSheet& s, const BudgetLine& line, double y) {
     s.Figure(kRate + kRateWidth, y, RateText(*line.rate));
     s.Text(kPer, y, "/" + UnitText(book, line.rateUnit, false));
   }
-  s.Figure(kTotalRight, y, MoneyText(line.total));
+  s.Figure(s.TotalRight(), y, MoneyText(line.total));
   return bottom;
 }
 
@@ -56,7 +56,7 @@ double PrintSummary(BudgetSheet& s, const BudgetLine& line, double y, double amo
                     bool bold = false) {
   double bottom = std::max(s.Block(kAccount, y, kAccountWidth, line.account, bold),
                            s.Block(kDescription, y, kWideDescriptionWidth, line.description, bold));
-  s.Figure(kTotalRight, y, MoneyText(amount), bold);
+  s.Figure(s.TotalRight(), y, MoneyText(amount), bold);
   return bottom;
 }
 
@@ -73,7 +73,7 @@ void PrintAccountTotal(BudgetSheet& s, const BudgetLine& account, int depth) {
   if (depth == 1) s.ShadeRow(y, kBudgetRowHeight);
   s.SumRule(y);
   double bottom = s.Block(kDescription, y, kWideDescriptionWidth, text, true);
-  s.Figure(kTotalRight, y, MoneyText(AccountTotal(s.book(), account)), true);
+  s.Figure(s.TotalRight(), y, MoneyText(AccountTotal(s.book(), account)), true);
   s.MoveTo(std::max(bottom, y + kBudgetRowHeight) +
            (depth == 1 ? kAfterAccount : kAfterSubAccount));
 }

@@ -28,12 +28,10 @@ constexpr double kHeadingsY = 1490;
 constexpr double kFirstTopsheetHeadingsY = 4040;
 constexpr double kHeadingRuleGap = 235;  // 1725 - 1490, 4275 - 4040
 constexpr double kBodyGap = 100;         // from that rule to the first line
-// Nothing is placed nearer the paper's foot than this, whatever margin was confirmed.
-constexpr double kLeastBottomMargin = 720;
-// The page footer, and the room kept for it above the bottom margin.
-constexpr double kFooterFontSize = 7;
-constexpr double kFooterGap = 30;
-constexpr double kFooterRoom = 320;
+// The topmost text of a page ("PRODUCTION BUDGET"), before the page moves into the printable area.
+constexpr double kTopmost = 255;
+// Air between the lowest line and the page footer.
+constexpr double kFooterAir = 60;
 // Room a new account needs: its heading and first lines.
 constexpr double kAccountRoom = 1200;
 // Topsheet rules (vertical lines) and the light grey of shaded rows and row rules.
@@ -70,8 +68,14 @@ BudgetSheet::BudgetSheet(Component& c, const BudgetBook& book, const BudgetChoic
       book_(book),
       choice_(choice) {
   projectTitle_ = DataLookup(c, "[*PROJECT_TITLE*]", "", "DATA1");
-  pageBottom_ = device_.PageHeight() - std::max<double>(c.printMargins.bottom, kLeastBottomMargin);
-  bodyBottom_ = pageBottom_ - kFooterRoom;
+  // The page is drawn in the positions of a sheet whose left edge is at 330 and whose topmost
+  // text is at 255; it moves right and down as far as the printable area needs.
+  const PrintableArea area = PrintableAreaOf(c);
+  dx_ = std::max(0.0, area.left - kLeftEdge);
+  dy_ = std::max(0.0, area.top - kTopmost);
+  ruleRight_ = std::min(kRuleRight, area.right - dx_);
+  pageBottom_ = area.bottom - dy_;
+  bodyBottom_ = FooterTop(c) - dy_ - kFooterAir;
 }
 
 void BudgetSheet::SetFont(bool bold, double size) {
@@ -88,7 +92,7 @@ void BudgetSheet::DrawHeading(BudgetPageKind kind) {
   kind_ = kind;
   double headingsY = kHeadingsY;
   if (kind == BudgetPageKind::FirstTopsheet) {
-    DrawTopsheetHeader(c_, device_, book_.id());
+    DrawTopsheetHeader(c_, device_, book_.id(), dx_, dy_, ruleRight_ + dx_);
     headingsY = kFirstTopsheetHeadingsY;
   } else if (kind == BudgetPageKind::ContinuedTopsheet) {
     DrawPageTitle("Topsheet (Continued)");
@@ -107,8 +111,8 @@ void BudgetSheet::DrawHeading(BudgetPageKind kind) {
 
 void BudgetSheet::DrawPageTitle(const std::string& subtitle) {
   auto put = [this](double x, double y, const std::string& text) {
-    device_.SetCurrentX(x);
-    device_.SetCurrentY(y);
+    device_.SetCurrentX(x + dx_);
+    device_.SetCurrentY(y + dy_);
     device_.Text(text);
   };
   SetFont(true, kPageTitleFontSize);
@@ -116,7 +120,7 @@ void BudgetSheet::DrawPageTitle(const std::string& subtitle) {
   if (!subtitle.empty()) put(kPageTitleX, kPageSubtitleY, subtitle);
   SetFont(false, kPageTitleFontSize);
   const std::string page = "Page " + std::to_string(page_);
-  put(kRuleRight - device_.TextWidth(page), kPageTitleY, page);
+  put(ruleRight_ - device_.TextWidth(page), kPageTitleY, page);
 }
 
 void BudgetSheet::DrawColumnHeadings(double y, bool detail) {
@@ -130,9 +134,9 @@ void BudgetSheet::DrawColumnHeadings(double y, bool detail) {
     Figure(kRate + kRateWidth, y, "RATE", true);
     Text(kPer, y, "PER", true);
   }
-  Figure(kTotalRight, y, "TOTALS", true);
+  Figure(TotalRight(), y, "TOTALS", true);
   device_.SetPen(Pen{1, 0, kBlack});
-  device_.DrawLine(kLeftEdge, y + kHeadingRuleGap, kRuleRight, y + kHeadingRuleGap);
+  Line(kLeftEdge, y + kHeadingRuleGap, ruleRight_, y + kHeadingRuleGap);
 }
 
 bool BudgetSheet::MakeRoom(double height) {
@@ -151,24 +155,7 @@ bool BudgetSheet::MakeRoomForAccount() {
 
 void BudgetSheet::FinishPage() {
   if (kind_ != BudgetPageKind::Detail) DrawTopsheetRules();
-  DrawFooter();
-}
-
-// The page footer (the banner line and the clock's date and time, Arial 7 italic) just above the
-// bottom margin and between the page's edges, where a printer prints it whatever margins the
-// device was given.
-void BudgetSheet::DrawFooter() {
-  SystemClock system;
-  const Clock& clock = c_.clock ? *c_.clock : system;
-  SetDeviceFont(device_, "Arial", kFooterFontSize, false, true);
-  const double y = pageBottom_ - device_.TextHeight("X") - kFooterGap;
-  device_.SetCurrentX(kAccount);
-  device_.SetCurrentY(y);
-  device_.Text(kBannerLine);
-  const std::string now = FormatDate(SerialOf(clock.Now()), "General Date");
-  device_.SetCurrentX(kRuleRight - device_.TextWidth(now));
-  device_.SetCurrentY(y);
-  device_.Text(now);
+  PrintFooter(c_);
 }
 
 void BudgetSheet::NewPage(BudgetPageKind kind) {
@@ -185,23 +172,28 @@ void BudgetSheet::DrawTopsheetRules() {
   device_.SetBrushStyle(kBrushTransparent);
   const double bottom = y_;
   if (choice_.verticalLines) {
-    device_.DrawLine(kTopsheetRuleX1, bodyTop_, kTopsheetRuleX1, bottom);
-    device_.DrawLine(kTopsheetRuleX2, bodyTop_, kTopsheetRuleX2, bottom);
+    Line(kTopsheetRuleX1, bodyTop_, kTopsheetRuleX1, bottom);
+    Line(kTopsheetRuleX2, bodyTop_, kTopsheetRuleX2, bottom);
   }
-  if (choice_.horizontalLines) device_.DrawRectangle(kLeftEdge, bodyTop_, kRuleRight, bottom);
+  if (choice_.horizontalLines)
+    device_.DrawRectangle(kLeftEdge + dx_, bodyTop_ + dy_, ruleRight_ + dx_, bottom + dy_);
+}
+
+void BudgetSheet::Line(double x1, double y1, double x2, double y2) {
+  device_.DrawLine(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
 }
 
 void BudgetSheet::Text(double x, double y, const std::string& text, bool bold) {
   SetFont(bold, kBodyFontSize);
-  device_.SetCurrentX(x);
-  device_.SetCurrentY(y);
+  device_.SetCurrentX(x + dx_);
+  device_.SetCurrentY(y + dy_);
   device_.Text(text);
 }
 
 void BudgetSheet::Figure(double right, double y, const std::string& text, bool bold) {
   SetFont(bold, kBodyFontSize);
-  device_.SetCurrentX(right - device_.TextWidth(text));
-  device_.SetCurrentY(y);
+  device_.SetCurrentX(right + dx_ - device_.TextWidth(text));
+  device_.SetCurrentY(y + dy_);
   device_.Text(text);
 }
 
@@ -209,7 +201,8 @@ double BudgetSheet::Block(double x, double y, double width, const std::string& t
   SetFont(bold, kBodyFontSize);
   const double lineHeight = LineHeight(device_);
   if (text.empty()) return y + lineHeight;
-  return PrintInBlock(*c_.ui, device_, text, x, y, 0, width, 0, 0, 0) + lineHeight;
+  return PrintInBlock(*c_.ui, device_, text, x + dx_, y + dy_, 0, width, 0, 0, 0) - dy_ +
+         lineHeight;
 }
 
 double BudgetSheet::MeasureBlock(double width, const std::string& text, bool bold) {
@@ -227,31 +220,32 @@ double BudgetSheet::GreyBlock(double x, double y, double width, const std::strin
   device_.SetForeColor(kFringeGrey);
   const double lineHeight = LineHeight(device_);
   if (text.empty()) return y + lineHeight;
-  return PrintInBlock(*c_.ui, device_, text, x, y, 0, width, 0, 0, 0) + lineHeight;
+  return PrintInBlock(*c_.ui, device_, text, x + dx_, y + dy_, 0, width, 0, 0, 0) - dy_ +
+         lineHeight;
 }
 
 void BudgetSheet::SumRule(double y) {
   device_.SetPen(Pen{1, 0, kBlack});
-  device_.DrawLine(kTotalRight - kSumRuleWidth, y - kSumRuleLift, kTotalRight, y - kSumRuleLift);
+  Line(TotalRight() - kSumRuleWidth, y - kSumRuleLift, TotalRight(), y - kSumRuleLift);
 }
 
 void BudgetSheet::ShadeRow(double y, double height) {
   DeviceStateSaver saved(device_);
   device_.SetPen(Pen{1, kPenNone, kShade});
   device_.SetBrush(Brush{kBrushSolid, kShade});
-  device_.DrawRectangle(kLeftEdge, y - 40, kRuleRight, y + height - 10);
+  device_.DrawRectangle(kLeftEdge + dx_, y - 40 + dy_, ruleRight_ + dx_, y + height - 10 + dy_);
 }
 
 void BudgetSheet::RowRule(double y) {
   DeviceStateSaver saved(device_);
   device_.SetPen(Pen{1, 0, kRowRuleColor});
-  device_.DrawLine(kAccount, y, kRuleRight, y);
+  Line(kAccount, y, ruleRight_, y);
 }
 
 void BudgetSheet::CenteredHeading(double y, const std::string& text) {
   DeviceStateSaver saved(device_);
   SetFont(true, kPageTitleFontSize);
-  PrintCentered(device_, 0, device_.PageWidth(), y, text);
+  PrintCentered(device_, 0, device_.PageWidth(), y + dy_, text);
 }
 
 }  // namespace vantprint

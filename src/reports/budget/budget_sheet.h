@@ -40,7 +40,7 @@ inline constexpr double kTotalWidth = 1665;
 inline constexpr double kLeftEdge = 330;
 inline constexpr double kRuleRight = 11145;
 // Amounts end a little inside the rules' end (and the topsheet's box), not at the column's end.
-inline constexpr double kTotalRight = kRuleRight - 60;
+inline constexpr double kTotalInset = 60;
 }  // namespace budget_column
 
 // One line of a budget page: its top and the height it takes (the lowest of its blocks).
@@ -84,6 +84,11 @@ class BudgetSheet {
   void NewPage(BudgetPageKind kind);
 
   // --- Placements, in Arial 8 (bold when asked) ---
+  // Positions are those of the sheet: the page moves them into the printable area.
+  // The right end of the amounts: the rules' end less a little.
+  double TotalRight() const { return ruleRight_ - budget_column::kTotalInset; }
+  // A line between two points.
+  void Line(double x1, double y1, double x2, double y2);
   // One line of text with its top-left corner at (x, y).
   void Text(double x, double y, const std::string& text, bool bold = false);
   // Text ending at the right edge, at y.
@@ -109,7 +114,6 @@ class BudgetSheet {
   void DrawPageTitle(const std::string& right);
   void DrawColumnHeadings(double y, bool detail);
   void DrawTopsheetRules();
-  void DrawFooter();
   void SetFont(bool bold, double size = 8);
 
   Component& c_;
@@ -121,9 +125,11 @@ class BudgetSheet {
   bool accountStarted_ = false;
   std::string projectTitle_;
   double y_ = 0;
-  double bodyTop_ = 0;  // the rule under the column headings
+  double dx_ = 0, dy_ = 0;                        // where the sheet's origin lies on the paper
+  double ruleRight_ = budget_column::kRuleRight;  // the rules' right end, inside the paper
+  double bodyTop_ = 0;                            // the rule under the column headings
   int page_ = 0;
-  double pageBottom_ = 0;  // the paper less the bottom margin
+  double pageBottom_ = 0;  // the bottom of the printable area
   double bodyBottom_ = 0;  // the lowest a line may reach, above the page footer
 };
 
@@ -132,7 +138,9 @@ class BudgetSheet {
 std::string SectionLabel(std::int32_t section);
 
 // The first page's heading of the topsheet: the title, company and project, the date, title,
-// picture number, episode and preparer, the budget's days and the key crew.
-void DrawTopsheetHeader(Component& c, OutputDevice& device, std::int32_t budgetId);
+// picture number, episode and preparer, the budget's days and the key crew. Its positions move by
+// (dx, dy); nothing reaches past right.
+void DrawTopsheetHeader(Component& c, OutputDevice& device, std::int32_t budgetId, double dx,
+                        double dy, double right);
 
 }  // namespace vantprint

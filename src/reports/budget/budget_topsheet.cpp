@@ -41,7 +41,7 @@ void PrintAccountLine(BudgetSheet& s, const BudgetLine& account) {
   const double y = s.y();
   s.Text(kAccount, y, account.account);
   double bottom = s.Block(kDescription, y, kTopsheetDescriptionWidth, account.description);
-  s.Figure(kTotalRight, y, MoneyText(account.total));
+  s.Figure(s.TotalRight(), y, MoneyText(account.total));
   bottom = std::max(bottom, y + kBudgetRowHeight);
   if (s.choice().horizontalLines) s.RowRule(bottom - 20);
   s.MoveTo(bottom);
@@ -55,13 +55,13 @@ void PrintSectionTotals(BudgetSheet& s, std::int32_t section, const std::string&
   double y = s.y();
   s.Text(kAccount, y, fringeAccount);
   s.Text(kDescription, y, "Total Fringes " + LabelOf(section));
-  s.Figure(kTotalRight, y, MoneyText(fringes));
+  s.Figure(s.TotalRight(), y, MoneyText(fringes));
   s.Advance(kBudgetRowHeight + kTotalsLift);
   y = s.y();
   s.ShadeRow(y, kBudgetRowHeight);
   s.SumRule(y);
   s.Text(kDescription, y, "TOTAL " + LabelOf(section), true);
-  s.Figure(kTotalRight, y, MoneyText(total), true);
+  s.Figure(s.TotalRight(), y, MoneyText(total), true);
   s.Advance(kBudgetRowHeight + kSectionGap);
 }
 
@@ -72,7 +72,7 @@ void PrintGrandTotal(BudgetSheet& s, double total) {
   s.SumRule(y);
   s.SumRule(y - 40);
   s.Text(kDescription, y, "GRAND TOTAL", true);
-  s.Figure(kTotalRight, y, MoneyText(total), true);
+  s.Figure(s.TotalRight(), y, MoneyText(total), true);
   s.Advance(kBudgetRowHeight);
 }
 

@@ -1,5 +1,6 @@
 // The head of the topsheet's first page, top to bottom: "PRODUCTION BUDGET", the company and the
 // project centred, the box of dates and names, and the box of the budget's days and key crew.
+#include <algorithm>
 #include <memory>
 
 #include "companions/crew_directory.h"
@@ -23,6 +24,7 @@ constexpr double kCompanyX = 330;
 constexpr double kCompanyY = 465;
 constexpr double kCompanyWidth = 11220;
 constexpr double kCompanyFontSize = 10;
+constexpr double kCompanyGap = 60;
 constexpr double kFontSize = 8;
 constexpr double kValueHeight = 210;
 // The two boxes around the header facts.
@@ -53,26 +55,37 @@ struct Fact {
   double lineX1, lineX2, lineY;
 };
 
+// Draws at the header's positions moved by (dx, dy), and not past the right limit.
 class HeaderPainter {
  public:
-  HeaderPainter(Component& c, OutputDevice& device) : c_(c), d_(device) {}
+  HeaderPainter(Component& c, OutputDevice& device, double dx, double dy, double right)
+      : c_(c), d_(device), dx_(dx), dy_(dy), right_(right) {}
 
-  void Label(double x, double y, const std::string& text) {
-    SetDeviceFont(d_, "Arial", kFontSize, true);
-    d_.SetCurrentX(x);
-    d_.SetCurrentY(y);
+  void Label(double x, double y, const std::string& text, double size = kFontSize,
+             bool bold = true) {
+    SetDeviceFont(d_, "Arial", size, bold);
+    d_.SetCurrentX(x + dx_);
+    d_.SetCurrentY(y + dy_);
     d_.Text(text);
   }
   void Value(double x, double y, double width, const std::string& text) {
     if (text.empty()) return;
     SetDeviceFont(d_, "Arial", kFontSize);
-    PrintInBlock(*c_.ui, d_, text, x, y, kValueHeight, width, 0, 1, 0);
+    PrintInBlock(*c_.ui, d_, text, x + dx_, y + dy_, kValueHeight, Width(x, width), 0, 1, 0);
   }
-  void Underline(double x1, double x2, double y) { d_.DrawLine(x1, y, x2, y); }
+  // Centred lines in a block; returns the bottom of the last.
+  double Centred(double x, double y, double width, const std::string& text, std::int16_t lines) {
+    return PrintInBlock(*c_.ui, d_, text, x + dx_, y + dy_, 0, Width(x, width), 0, lines, 0,
+                        kBlockCentered) -
+           dy_ + LineHeight(d_);
+  }
+  void Underline(double x1, double x2, double y) {
+    d_.DrawLine(x1 + dx_, y + dy_, std::min(x2 + dx_, right_), y + dy_);
+  }
   void Box(double top, double bottom) {
     DeviceStateSaver saved(d_);
     d_.SetBrushStyle(kBrushTransparent);
-    d_.DrawRectangle(kBoxLeft, top, kBoxRight, bottom);
+    d_.DrawRectangle(kBoxLeft + dx_, top + dy_, std::min(kBoxRight + dx_, right_), bottom + dy_);
   }
   void Put(const Fact& f, const std::string& value) {
     Label(f.labelX, f.labelY, f.label);
@@ -81,8 +94,11 @@ class HeaderPainter {
   }
 
  private:
+  double Width(double x, double width) const { return std::min(width, right_ - (x + dx_)); }
+
   Component& c_;
   OutputDevice& d_;
+  double dx_, dy_, right_;
 };
 
 std::string Today(Component& c) {
@@ -93,8 +109,9 @@ std::string Today(Component& c) {
 
 }  // namespace
 
-void DrawTopsheetHeader(Component& c, OutputDevice& d, std::int32_t budgetId) {
-  HeaderPainter paint(c, d);
+void DrawTopsheetHeader(Component& c, OutputDevice& d, std::int32_t budgetId, double dx, double dy,
+                        double right) {
+  HeaderPainter paint(c, d, dx, dy, right);
   std::unique_ptr<CrewDirectory> crew = CreateCrewDirectory(c);
   auto crewName = [&](std::string_view category, std::string_view jobTitle) {
     std::int32_t person = crew->FirstPersonWithJobTitle(category, jobTitle);
@@ -104,20 +121,12 @@ void DrawTopsheetHeader(Component& c, OutputDevice& d, std::int32_t budgetId) {
   const std::string company = DataLookup(c, "[*PRODUCTION_COMPANY*]", "", "DATA1");
   const std::string budget = std::to_string(budgetId);
 
-  SetDeviceFont(d, "Arial", kTitleFontSize, true);
-  d.SetCurrentX(kTitleX);
-  d.SetCurrentY(kTitleY);
-  d.Text("PRODUCTION BUDGET");
-
+  paint.Label(kTitleX, kTitleY, "PRODUCTION BUDGET", kTitleFontSize);
   SetDeviceFont(d, "Arial", kCompanyFontSize, true);
   double y = kCompanyY;
-  if (!company.empty()) {
-    y = PrintInBlock(*c.ui, d, company, kCompanyX, y, 0, kCompanyWidth, 0, 0, 0, kBlockCentered) +
-        LineHeight(d) * 1.3;
-  }
+  if (!company.empty()) y = paint.Centred(kCompanyX, y, kCompanyWidth, company, 1) + kCompanyGap;
   d.SetFontBold(false);
-  if (!title.empty())
-    PrintInBlock(*c.ui, d, title, kCompanyX, y, 0, kCompanyWidth, 0, 2, 0, kBlockCentered);
+  if (!title.empty()) paint.Centred(kCompanyX, y, kCompanyWidth, title, 2);
 
   d.SetPen(Pen{1, 0, kBlack});
   paint.Box(kFactsBoxTop, kFactsBoxBottom);

@@ -7,6 +7,7 @@
 #include "output/output.h"
 #include "reports/budget/budget_reports.h"
 #include "support/component_fixture.h"
+#include "support/paper_checks.h"
 
 namespace vantprint {
 namespace {
@@ -80,7 +81,11 @@ TEST_F(DemoBudget, CompleteBudgetWithDetailLosesNothingAndAddsUp) {
                                 "PARENTKEY = 0"),
                          "Standard"));
 
-  // Nothing outside the paper's printable area; the body stays above the footer line.
+  // Nothing outside the printable area (half an inch from the edges: no margins were confirmed);
+  // the body stays above the footer line.
+  const Page& first = doc.PageAt(1);
+  EXPECT_EQ(testing::OpsOutside(doc, {720, 720, first.width - 720, first.height - 720}),
+            std::vector<std::string>{});
   for (int p = 1; p <= doc.PageCount(); ++p) {
     const Page& page = doc.PageAt(p);
     double footerTop = page.height;
@@ -88,8 +93,6 @@ TEST_F(DemoBudget, CompleteBudgetWithDetailLosesNothingAndAddsUp) {
       if (op->text == kBannerLine) footerTop = op->y;
     ASSERT_LT(footerTop, page.height - 200) << "page " << p;
     for (const TextOp* op : page.Texts()) {
-      EXPECT_GE(op->x, 300) << op->text;
-      EXPECT_LE(op->x + op->width, page.width - 300) << op->text;
       if (op->text != kBannerLine && op->y < footerTop) {
         EXPECT_LE(op->y + op->height, footerTop) << "page " << p << ": " << op->text;
       }

@@ -103,17 +103,25 @@ TEST_F(BudgetReport, TopsheetTotalsAreTheSumsOfTheStoredAmounts) {
 TEST_F(BudgetReport, TopsheetHeaderCarriesTheProjectTheDaysAndTheFinishDate) {
   ASSERT_TRUE(PrintBudget(f.component(), BudgetChoice{}));
   const Page& page = doc().PageAt(1);
-  ASSERT_NE(page.FindText("PRODUCTION BUDGET"), nullptr);
+  const TextOp* title = page.FindText("PRODUCTION BUDGET");
+  ASSERT_NE(title, nullptr);
+  // The sheet's positions (the title at 5010, 255) moved into the printable area, half an inch
+  // from the paper's edges: everything else keeps its place relative to them.
+  const double dx = title->x - 5010, dy = title->y - 255;
+  EXPECT_DOUBLE_EQ(dx, 720 - 330);
+  EXPECT_DOUBLE_EQ(dy, 720 - 255);
   EXPECT_NE(page.FindText("Tidewater Films"), nullptr);
   EXPECT_NE(page.FindText("HL-101"), nullptr);
-  EXPECT_NE(page.FindText("n/a"), nullptr);   // the blank episode
-  const TextOp* total = page.FindText("26");  // 20 + 2 + 1 + 3 days
+  EXPECT_NE(page.FindText("n/a"), nullptr);  // the blank episode
+  const TextOp* total = nullptr;             // 20 + 2 + 1 + 3 days
+  for (const TextOp* op : page.Texts())
+    if (op->text == "26") total = op;
   ASSERT_NE(total, nullptr);
-  EXPECT_DOUBLE_EQ(total->x, 2160);
+  EXPECT_DOUBLE_EQ(total->x, 2160 + dx);
   EXPECT_NE(page.FindText("August 14, 2027"), nullptr);
   // The column headings of the first topsheet page sit lower than on the pages after it.
   ASSERT_NE(page.FindText("TOTALS"), nullptr);
-  EXPECT_DOUBLE_EQ(page.FindText("ACCT. #")->y, 4040);
+  EXPECT_DOUBLE_EQ(page.FindText("ACCT. #")->y, 4040 + dy);
 }
 
 TEST_F(BudgetReport, DetailPagesFollowWithEveryLineInItsColumns) {
@@ -172,10 +180,10 @@ TEST_F(BudgetReport, BlankLinesAndWrappedDescriptionsPushTheNextLineDown) {
   const TextOp* op = detail.FindText("Operator");
   ASSERT_TRUE(dp && wrapped && op);
   // The long description wraps inside its 3255-twip block ...
-  EXPECT_DOUBLE_EQ(dp->x, 1790);
+  EXPECT_DOUBLE_EQ(dp->x - detail.FindText("ACCT. #")->x, 1790 - 520);
   EXPECT_GT(wrapped->y, dp->y);
   for (const TextOp* t : detail.Texts()) {
-    if (t->x == 1790 && t->y >= dp->y && t->y <= wrapped->y) {
+    if (t->x == dp->x && t->y >= dp->y && t->y <= wrapped->y) {
       EXPECT_LE(t->width, 3255 + 30);
     }
   }
