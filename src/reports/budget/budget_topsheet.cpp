@@ -15,7 +15,9 @@ using namespace budget_column;
 
 constexpr double kTotalsLift = 60;   // air above a fringe line
 constexpr double kSectionGap = 250;  // after a section's total
-constexpr double kTotalsRoom = 3 * kBudgetRowHeight + 200;
+// A section's fringe line and total line, kept together.
+constexpr double kTotalsRoom = 2 * (kTotalsLift + kBudgetRowHeight);
+constexpr double kGrandTotalRoom = kBudgetRowHeight + kTotalsLift;
 constexpr const char* kOtherSection = "(Other)";
 
 // The four sections in order, then any other TYPE the top-level accounts carry.
@@ -66,7 +68,7 @@ void PrintSectionTotals(BudgetSheet& s, std::int32_t section, const std::string&
 }
 
 void PrintGrandTotal(BudgetSheet& s, double total) {
-  s.MakeRoom(kTotalsRoom);
+  s.MakeRoom(kGrandTotalRoom);
   const double y = s.y();
   s.ShadeRow(y, kBudgetRowHeight);
   s.SumRule(y);
