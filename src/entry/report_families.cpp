@@ -6,6 +6,7 @@
 #include "dialog/dialog.h"
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
+#include "reports/board/board.h"
 #include "reports/budget/budget_reports.h"
 #include "reports/day/day_reports.h"
 #include "reports/lists/lists.h"
@@ -25,6 +26,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterBoardJobs(registry);
   RegisterBudgetReports(registry);
 }
 
