@@ -63,7 +63,6 @@ bool PrintBudget(Component& c, const BudgetChoice& choice,
     if (c.ui) c.ui->Notify(kNoActiveBudget);
     return false;
   }
-  if (!c.outputDevice) throw std::runtime_error("Internal error: the budget has no output device.");
   if (!ConfirmPrinter(c, setDialogEnabled)) return false;
   OutputDevice& device = *c.outputDevice;
   if (c.ui) c.ui->SetPointer(Pointer::Hourglass);

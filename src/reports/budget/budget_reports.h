@@ -28,8 +28,9 @@ struct BudgetChoice {
 // Prints the active budget into one document on c.outputDevice (confirming the printer first):
 // the topsheet and, when asked, every account's detail; or one account. False with the message
 // kNoActiveBudget when the project has no active budget, and false when the printer confirmation
-// is cancelled or the user cancels the run (the document is then discarded). setDialogEnabled,
-// when given, disables the print dialog while the printer is confirmed.
+// is cancelled or fails (no output device: its message) or the user cancels the run (the document
+// is then discarded). setDialogEnabled, when given, disables the print dialog while the printer is
+// confirmed.
 bool PrintBudget(Component& c, const BudgetChoice& choice,
                  const std::function<void(bool)>& setDialogEnabled = nullptr);
 
