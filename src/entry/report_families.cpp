@@ -7,6 +7,7 @@
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
+#include "reports/budget/budget_reports.h"
 #include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
@@ -30,6 +31,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterBoardJobs(registry);
   RegisterDodJobs(registry);
   RegisterLongCallSheetJobs(registry);
+  RegisterBudgetReports(registry);
 }
 
 }  // namespace vantprint
