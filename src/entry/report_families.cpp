@@ -8,6 +8,7 @@
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
 #include "reports/breakdown/breakdown.h"
+#include "reports/budget/budget_reports.h"
 #include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
@@ -34,6 +35,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterLongCallSheetJobs(registry);
   RegisterScriptJobs(registry);
   RegisterBreakdownJobs(registry);
+  RegisterBudgetReports(registry);
 }
 
 }  // namespace vantprint
