@@ -7,6 +7,7 @@
 #include "dialog/printing_dialog.h"
 #include "dialog/select_categories.h"
 #include "dialog/ss_options.h"
+#include "output/dates.h"
 
 namespace vantprint::dialog {
 
@@ -127,6 +128,8 @@ void PrintingDialog::ConnectHandlers() {
   ProdList.onClick = [this] { ProdList_Click(); };
   Command4.onClick = [this] { PickCalendarDate(false); };
   Command5.onClick = [this] { PickCalendarDate(true); };
+  Text5.onChange = [this] { TypeCalendarDate(false); };
+  Text6.onChange = [this] { TypeCalendarDate(true); };
   Command3.onClick = [this] {
     c_.launchRecord[1] = ssOptions;
     PrintingSSoptions window(c_);
@@ -158,6 +161,19 @@ void PrintingDialog::ProdList_Click() {
   Combo15.visible = crew;
   Check15.visible = crew || cast || locations;
   Check16.visible = crew || cast;
+}
+
+void PrintingDialog::TypeCalendarDate(bool endDate) {
+  const std::string text = Trim((endDate ? Text6 : Text5).Text());
+  std::int32_t& date = endDate ? calendarEnd : calendarStart;
+  // A date typed in the form yyyy-mm-dd, or an emptied box; the long form the picker shows
+  // leaves the date as it is.
+  if (text.empty()) {
+    date = 0;
+  } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    if (DateSerial typed = ParseStoredDate(text); typed.days != 0)
+      date = static_cast<std::int32_t>(typed.days);
+  }
 }
 
 void PrintingDialog::PickCalendarDate(bool endDate) {

@@ -7,6 +7,7 @@
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
+#include "reports/calendar/calendar.h"
 #include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
@@ -27,9 +28,12 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterProductionLists(registry);
+  RegisterSceneListings(registry);
   RegisterBoardJobs(registry);
   RegisterDodJobs(registry);
   RegisterLongCallSheetJobs(registry);
+  RegisterCalendarJobs(registry);
 }
 
 }  // namespace vantprint
