@@ -171,7 +171,10 @@ void PrintingDialog::TypeCalendarDate(bool endDate) {
   if (text.empty()) {
     date = 0;
   } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-    if (DateSerial typed = ParseStoredDate(text); typed.days != 0)
+    // Only a real date: the parser carries a month 13 or a day 45 into the next month.
+    const DateSerial typed = ParseStoredDate(text);
+    const CivilDate d = CivilOf(typed);
+    if (typed.days != 0 && MakeStoredDate(d.year, d.month, d.day) == text)
       date = static_cast<std::int32_t>(typed.days);
   }
 }
