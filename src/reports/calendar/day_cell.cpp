@@ -1,5 +1,8 @@
 #include "reports/calendar/day_cell.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "output/output_device.h"
 #include "output/page_frame.h"
 
@@ -22,8 +25,8 @@ std::vector<CellLine> LinesOf(const CalendarEntry& entry) {
   return lines;
 }
 
-// Lays the lines out from the top of the box; draws them when draw is set (a line that would
-// pass the foot of the box is not drawn). Returns the height they take.
+// Lays the lines out from the top of the box; draws them when draw is set (what would pass the
+// foot of the box is not drawn). Returns the height they take.
 double LayOut(OutputDevice& d, const std::vector<CalendarEntry>& entries, const CellBox& box,
               const std::string& fontName, double size, bool draw) {
   const double bottom = box.top + box.height;
@@ -32,10 +35,13 @@ double LayOut(OutputDevice& d, const std::vector<CalendarEntry>& entries, const 
     if (i > 0) y += kEntryGap;
     for (const CellLine& line : LinesOf(entries[i])) {
       SetDeviceFont(d, fontName, size, line.bold);
-      d.TextBox(line.text, box.left, y, box.width, bottom - y + 1, TextBoxMode::Measure);
-      const double height = d.TextHei();
-      if (draw && y + height <= bottom + 1) d.TextBox(line.text, box.left, y, box.width, height);
-      y += height;
+      // Drawn into the room left in the box: the lines that would pass its foot are not drawn.
+      if (draw && y + LineHeight(d) <= bottom + 1) {
+        d.TextBox(line.text, box.left, y, box.width, bottom - y);
+      } else {
+        d.TextBox(line.text, box.left, y, box.width, 0, TextBoxMode::Measure);
+      }
+      y += d.TextHei();
     }
   }
   return y - box.top;
@@ -46,8 +52,22 @@ double LayOut(OutputDevice& d, const std::vector<CalendarEntry>& entries, const 
 double FittingSize(OutputDevice& d, const std::vector<CalendarEntry>& entries, const CellBox& box,
                    const CellFont& font) {
   DeviceStateSaver saved(d);
-  for (double size = font.size; size >= font.smallest; size -= kSizeStep) {
-    if (LayOut(d, entries, box, font.name, size, false) <= box.height) return size;
+  auto fits = [&](double size) {
+    return LayOut(d, entries, box, font.name, size, false) <= box.height;
+  };
+  const double full = LayOut(d, entries, box, font.name, font.size, false);
+  if (full <= box.height) return font.size;
+  // Wrapped text grows with the square of the font size (wider words, taller lines): start from
+  // the size that should just fit, then step to the largest that does.
+  double size = std::floor(font.size * std::sqrt(box.height / full) / kSizeStep) * kSizeStep;
+  size = std::clamp(size, font.smallest, font.size - kSizeStep);
+  if (fits(size)) {
+    while (size + kSizeStep < font.size && fits(size + kSizeStep)) size += kSizeStep;
+    return size;
+  }
+  while (size - kSizeStep >= font.smallest) {
+    size -= kSizeStep;
+    if (fits(size)) return size;
   }
   return font.smallest;
 }
