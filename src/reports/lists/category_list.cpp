@@ -43,6 +43,7 @@ bool PrintCategoryList(Component& c, const std::string& categoryName,
   const long count = elements.RecordCount();
   for (long done = 1; !elements.IsEOF(); elements.MoveNext(), ++done) {
     const std::string name = Trim(FieldText(elements, "DESCRIPT"));
+    pages.KeepLines(2);  // the element with its first person
     if (cast) {
       pages.LeadLine(Trim(FieldText(elements, "SEQ_NUM")), 0, name, kCastNameIndent, true);
     } else {

@@ -105,6 +105,7 @@ bool PrintCrewList(Component& c, const ProductionListOptions& options) {
       if (headed != job.department) {
         if (!firstHeading) pages.Gap();
         firstHeading = false;
+        pages.KeepLines(2);
         pages.Line(
             job.department == 0 ? kJobsWithoutDepartment : departments[job.department].heading, 0,
             true);

@@ -97,6 +97,11 @@ void DirectoryPages::LeadLine(const std::string& lead, double leadIndent, const 
   WrappedLine(lead, leadIndent, text, indent, bold);
 }
 
+void DirectoryPages::KeepLines(int lines) {
+  SetDeviceFont(d_, "Arial", kBodySize);
+  BreakPageIfPast(lines * LineHeight(d_));
+}
+
 void DirectoryPages::Gap() {
   SetDeviceFont(d_, "Arial", kBodySize);
   y_ += LineHeight(d_);

@@ -31,6 +31,9 @@ class DirectoryPages {
   // on; both word-wrapped, the lead short of the text's column.
   void LeadLine(const std::string& lead, double leadIndent, const std::string& text, double indent,
                 bool bold = false);
+  // Starts the next page now unless the given number of body lines fits below: a heading stays
+  // with the first line under it.
+  void KeepLines(int lines);
   // Leaves one empty line.
   void Gap();
 
