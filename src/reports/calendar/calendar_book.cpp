@@ -52,22 +52,27 @@ struct DayStrip {
   std::int32_t location = 0;
 };
 
-// "Sc. 12" for one scene, "Scs. 12, 14" for more; a scene shot somewhere other than the day's
-// location is followed by that place in brackets.
+// "Sc. 12" for one scene, "Scs. 12, 14" for more; scenes shot somewhere other than the day's
+// location are followed by that place in brackets, once for a run of scenes at the same place.
 std::string ScenesText(const std::vector<const DayStrip*>& strips, std::int32_t dayLocation,
                        const std::map<std::int32_t, std::string>& places) {
+  std::vector<const DayStrip*> shown;
+  for (const DayStrip* strip : strips)
+    if (!strip->scenes.empty()) shown.push_back(strip);
   std::string list;
   bool several = false;
-  for (const DayStrip* strip : strips) {
-    if (strip->scenes.empty()) continue;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const DayStrip& strip = *shown[i];
     if (!list.empty()) {
       list += ", ";
       several = true;
     }
-    if (strip->scenes.find(',') != std::string::npos) several = true;
-    list += strip->scenes;
-    auto place = places.find(strip->location);
-    if (strip->location != dayLocation && place != places.end() && !place->second.empty())
+    if (strip.scenes.find(',') != std::string::npos) several = true;
+    list += strip.scenes;
+    // The place follows the last of a run of scenes shot there.
+    const bool runEnds = i + 1 == shown.size() || shown[i + 1]->location != strip.location;
+    auto place = places.find(strip.location);
+    if (runEnds && strip.location != dayLocation && place != places.end() && !place->second.empty())
       list += " (" + place->second + ")";
   }
   if (list.empty()) return "";

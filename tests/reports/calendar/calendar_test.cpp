@@ -12,7 +12,7 @@ namespace vantprint::testing {
 namespace {
 
 // A week of May 2027 (Monday the 17th to Sunday the 23rd):
-//   17  day 1 at Harbour Wall: scenes 1 (Harbour Wall) and 2 (Old Mill); also marked a holiday
+//   17  day 1 at Harbour Wall: scenes 1 (Harbour Wall), 2 and 2B (Old Mill); also marked a holiday
 //   18  days 2 and 3, two day breaks on one date: scene 3, and scene 4 after a rehearsal separator
 //   19  a rehearsal separator
 //   20  a travel separator, and a marked rehearsal day (the marked day wins)
@@ -27,6 +27,7 @@ INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, FLAGS, NAME, BD
                  SEQ_START, SEQ_END, LINECOUNT, OVERRIDEPAGES, LOCATIONID) VALUES
   (1, 10, -1, 0, '', 'EXT. WALL - DAY', 0, '1', 1, 2, 0, '1', 1),
   (2, 20, -1, 0, '', 'INT. MILL - DAY', 0, '2', 3, 4, 0, '1', 2),
+  (5, 25, -1, 0, '', 'INT. MILL - DAY', 0, '2B', 4, 4, 0, '1', 2),
   (100, 30, -1, -1, '2NNNN', '2027-05-17', 0, '', NULL, NULL, NULL, '', 1),
   (3, 40, -1, 0, '', 'INT. MILL - NIGHT', 0, '3', 5, 6, 0, '1', 2),
   (101, 50, -1, -1, '2NNNN', '2027-05-18', 0, '', NULL, NULL, NULL, '', 2),
@@ -109,7 +110,8 @@ TEST(CalendarBook, WhatEachDateHolds) {
   const std::vector<CalendarEntry> first = book.EntriesOn(Serial(2027, 5, 17));
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].location, "Harbour Wall - Port Fairly");
-  EXPECT_EQ(first[0].scenes, "Scs. 1, 2 (Old Mill - Upton)");  // a scene elsewhere is named
+  // Scenes elsewhere name their place once for the run.
+  EXPECT_EQ(first[0].scenes, "Scs. 1, 2, 2B (Old Mill - Upton)");
   const std::vector<CalendarEntry> second = book.EntriesOn(Serial(2027, 5, 18));
   ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(second[0].scenes, "Sc. 3");
@@ -179,8 +181,8 @@ TEST(Calendar, MonthShowsShootingDaysAndMarkingsInsideThePrintableArea) {
   ASSERT_EQ(doc.PageCount(), 1);
   const Page& page = doc.PageAt(1);
   for (const char* text :
-       {"May 2027", "Day 1", "Day 2", "Day 3", "Scs. 1, 2 (Old Mill - Upton)", "-Rehearsal Day-",
-        "Rehearsal Day", "-Holiday-", "Travel Day", "Monday", "Sat/Sun"})
+       {"May 2027", "Day 1", "Day 2", "Day 3", "Scs. 1, 2, 2B (Old Mill - Upton)",
+        "-Rehearsal Day-", "Rehearsal Day", "-Holiday-", "Travel Day", "Monday", "Sat/Sun"})
     EXPECT_NE(page.FindText(text), nullptr) << text;
   const PrintableArea area = PrintableAreaOf(run.component());
   EXPECT_EQ(OpsOutside(doc, {area.left, area.top, area.right, area.bottom}),
