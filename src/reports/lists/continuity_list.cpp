@@ -74,16 +74,17 @@ class ContinuityPages {
     y_ += kAfterTitleBlock;
   }
 
-  // The height a scene takes (with its story-day heading when it opens a group).
+  // The height a scene takes (with its story-day heading when it opens a group); the heights of
+  // its set and description are kept for printing it.
   double SceneHeight(const ContinuityScene& scene, bool heading) {
     Body();
     const double x = SceneX() + kSceneToSet, width = area_.right - x;
-    double height = heading ? LineHeight(d_) : 0;
     d_.TextBox(scene.set, x, 0, width, 0, TextBoxMode::Measure);
-    height += std::max(d_.TextHei(), LineHeight(d_));
+    setHeight_ = std::max(d_.TextHei(), LineHeight(d_));
     d_.TextBox(scene.description, x, 0, width, 0, TextBoxMode::Measure);
-    height += std::max(d_.TextHei(), LineHeight(d_)) + LineHeight(d_);
-    return height;
+    descriptionHeight_ = std::max(d_.TextHei(), LineHeight(d_));
+    measured_ = &scene;
+    return (heading ? LineHeight(d_) : 0) + setHeight_ + descriptionHeight_ + LineHeight(d_);
   }
 
   bool Fits(double height) {
@@ -112,13 +113,14 @@ class ContinuityPages {
   }
 
   void PrintScene(const ContinuityScene& scene) {
+    if (measured_ != &scene) SceneHeight(scene, false);
     Body();
-    const double x = SceneX();
-    MoveTo(d_, x, y_);
+    const double x = SceneX(), width = area_.right - (x + kSceneToSet);
     d_.TextBox(scene.number, x, y_, kSceneToSet - 60, LineHeight(d_));
-    y_ += Wrapped(scene.set, x + kSceneToSet);
-    y_ += Wrapped(scene.description, x + kSceneToSet);
-    y_ += LineHeight(d_);
+    d_.TextBox(scene.set, x + kSceneToSet, y_, width, setHeight_);
+    y_ += setHeight_;
+    d_.TextBox(scene.description, x + kSceneToSet, y_, width, descriptionHeight_);
+    y_ += descriptionHeight_ + LineHeight(d_);
   }
 
   // Ends the page: in grouping mode the note that the story day goes on and the group's box.
@@ -151,21 +153,14 @@ class ContinuityPages {
     y_ += LineHeight(d_);
   }
 
-  double Wrapped(const std::string& text, double x) {
-    Body();
-    const double width = area_.right - x;
-    d_.TextBox(text, x, y_, width, 0, TextBoxMode::Measure);
-    const double height = std::max(d_.TextHei(), LineHeight(d_));
-    d_.TextBox(text, x, y_, width, height);
-    return height;
-  }
-
   Component& c_;
   OutputDevice& d_;
   PrintableArea area_;
   bool grouping_;
   double y_ = 0;
   std::optional<double> groupTop_;
+  const ContinuityScene* measured_ = nullptr;  // the scene whose heights are kept
+  double setHeight_ = 0, descriptionHeight_ = 0;
 };
 
 }  // namespace

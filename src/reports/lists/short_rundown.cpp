@@ -103,16 +103,19 @@ class RundownPages {
     y_ += 2 * LineHeight(d_);
   }
 
+  // The height of a scene's block; the heights of its set and cast are kept for printing it.
   double BlockHeight(const RundownScene& scene) {
     Body();
-    double height = kTextGap + LineHeight(d_) + Measured(scene.set);
-    if (!scene.cast.empty()) height += Measured(scene.cast);
-    return height;
+    setHeight_ = Measured(scene.set);
+    castHeight_ = scene.cast.empty() ? 0 : Measured(scene.cast);
+    measured_ = &scene;
+    return kTextGap + LineHeight(d_) + setHeight_ + castHeight_;
   }
 
   bool Fits(double height) const { return y_ + height <= area_.bottom; }
 
   void PrintScene(const RundownScene& scene) {
+    if (measured_ != &scene) BlockHeight(scene);
     const double top = y_;
     y_ += kTextGap;
     Body();
@@ -121,8 +124,8 @@ class RundownPages {
     d_.Text(scene.heading);
     d_.SetFontUnderline(false);
     y_ += LineHeight(d_);
-    y_ += Boxed(scene.set);
-    if (!scene.cast.empty()) y_ += Boxed(scene.cast);
+    y_ += Boxed(scene.set, setHeight_);
+    if (!scene.cast.empty()) y_ += Boxed(scene.cast, castHeight_);
 
     d_.SetPenStyle(0);
     d_.SetPenWidth(kBlockPen);
@@ -159,8 +162,7 @@ class RundownPages {
     return std::max(d_.TextHei(), LineHeight(d_)) + kTextGap;
   }
 
-  double Boxed(const std::string& text) {
-    const double height = Measured(text);
+  double Boxed(const std::string& text, double height) {
     d_.TextBox(text, TextLeft(), y_, textWidth_, height);
     return height;
   }
@@ -170,6 +172,8 @@ class RundownPages {
   PrintableArea area_;
   double textWidth_;
   double y_ = 0;
+  const RundownScene* measured_ = nullptr;  // the scene whose heights are kept
+  double setHeight_ = 0, castHeight_ = 0;
 };
 
 }  // namespace
