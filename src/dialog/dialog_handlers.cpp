@@ -126,10 +126,26 @@ void PrintingDialog::ConnectHandlers() {
   };
 
   ProdList.onClick = [this] { ProdList_Click(); };
+  // A date typed into the range boxes as yyyy-mm-dd (the tool's --set) is the date the picker
+  // would give; the box then shows it as the picker leaves it.
+  for (auto [box, date] : {std::pair{&Text5, &calendarStart}, std::pair{&Text6, &calendarEnd}}) {
+    box->onChange = [this, box, date] {
+      const std::string typed = Trim(box->Text());
+      if (typed.empty()) {  // an emptied box clears the date
+        *date = 0;
+        return;
+      }
+      if (typed.size() != 10 || typed[4] != '-' || typed[7] != '-') return;
+      // Only a real date: the parser would carry a month 13 or a day 45 into the next month.
+      const DateSerial serial = ParseStoredDate(typed);
+      const CivilDate parts = CivilOf(serial);
+      if (serial.days <= 0 || MakeStoredDate(parts.year, parts.month, parts.day) != typed) return;
+      *date = static_cast<std::int32_t>(serial.days);
+      box->SetText(FullDayDate(c_, serial.days));
+    };
+  }
   Command4.onClick = [this] { PickCalendarDate(false); };
   Command5.onClick = [this] { PickCalendarDate(true); };
-  Text5.onChange = [this] { TypeCalendarDate(false); };
-  Text6.onChange = [this] { TypeCalendarDate(true); };
   Command3.onClick = [this] {
     c_.launchRecord[1] = ssOptions;
     PrintingSSoptions window(c_);
@@ -161,22 +177,6 @@ void PrintingDialog::ProdList_Click() {
   Combo15.visible = crew;
   Check15.visible = crew || cast || locations;
   Check16.visible = crew || cast;
-}
-
-void PrintingDialog::TypeCalendarDate(bool endDate) {
-  const std::string text = Trim((endDate ? Text6 : Text5).Text());
-  std::int32_t& date = endDate ? calendarEnd : calendarStart;
-  // A date typed in the form yyyy-mm-dd, or an emptied box; the long form the picker shows
-  // leaves the date as it is.
-  if (text.empty()) {
-    date = 0;
-  } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-    // Only a real date: the parser carries a month 13 or a day 45 into the next month.
-    const DateSerial typed = ParseStoredDate(text);
-    const CivilDate d = CivilOf(typed);
-    if (typed.days != 0 && MakeStoredDate(d.year, d.month, d.day) == text)
-      date = static_cast<std::int32_t>(typed.days);
-  }
 }
 
 void PrintingDialog::PickCalendarDate(bool endDate) {

@@ -292,9 +292,6 @@ class PrintingDialog : public ModalWindow {
   void ShowShootingDates(ListControl& combo);
   void ShowShootingDatePanel();
   void PickCalendarDate(bool endDate);
-  // A date typed into the start (Text5) or end (Text6) box as yyyy-mm-dd becomes the calendar's
-  // start or end date; emptying the box clears it.
-  void TypeCalendarDate(bool endDate);
   void ApplyBudgetChoice();
   void ProdList_Click();
   void ReloadCatalogue(std::int16_t mode);

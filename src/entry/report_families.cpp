@@ -7,6 +7,7 @@
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
+#include "reports/budget/budget_reports.h"
 #include "reports/calendar/calendar.h"
 #include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
@@ -34,6 +35,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterDodJobs(registry);
   RegisterLongCallSheetJobs(registry);
   RegisterCalendarJobs(registry);
+  RegisterBudgetReports(registry);
 }
 
 }  // namespace vantprint
