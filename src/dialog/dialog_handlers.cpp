@@ -7,6 +7,7 @@
 #include "dialog/printing_dialog.h"
 #include "dialog/select_categories.h"
 #include "dialog/ss_options.h"
+#include "output/dates.h"
 
 namespace vantprint::dialog {
 
@@ -129,12 +130,18 @@ void PrintingDialog::ConnectHandlers() {
   // would give; the box then shows it as the picker leaves it.
   for (auto [box, date] : {std::pair{&Text5, &calendarStart}, std::pair{&Text6, &calendarEnd}}) {
     box->onChange = [this, box, date] {
-      const std::string& typed = box->Text();
+      const std::string typed = Trim(box->Text());
+      if (typed.empty()) {  // an emptied box clears the date
+        *date = 0;
+        return;
+      }
       if (typed.size() != 10 || typed[4] != '-' || typed[7] != '-') return;
-      double serial = StoredDateSerial(typed);
-      if (serial <= 0) return;
-      *date = static_cast<std::int32_t>(serial);
-      box->SetText(FullDayDate(c_, serial));
+      // Only a real date: the parser would carry a month 13 or a day 45 into the next month.
+      const DateSerial serial = ParseStoredDate(typed);
+      const CivilDate parts = CivilOf(serial);
+      if (serial.days <= 0 || MakeStoredDate(parts.year, parts.month, parts.day) != typed) return;
+      *date = static_cast<std::int32_t>(serial.days);
+      box->SetText(FullDayDate(c_, serial.days));
     };
   }
   Command4.onClick = [this] { PickCalendarDate(false); };

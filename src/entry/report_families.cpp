@@ -9,6 +9,7 @@
 #include "reports/board/board.h"
 #include "reports/breakdown/breakdown.h"
 #include "reports/budget/budget_reports.h"
+#include "reports/calendar/calendar.h"
 #include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
@@ -30,11 +31,14 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterProductionLists(registry);
+  RegisterSceneListings(registry);
   RegisterBoardJobs(registry);
   RegisterDodJobs(registry);
   RegisterLongCallSheetJobs(registry);
   RegisterScriptJobs(registry);
   RegisterBreakdownJobs(registry);
+  RegisterCalendarJobs(registry);
   RegisterBudgetReports(registry);
 }
 

@@ -91,5 +91,22 @@ TEST(DialogModalWindows, CalendarRangeFromTheDatePicker) {
   EXPECT_EQ(d->Text6.Text(), "");
 }
 
+TEST(DialogModalWindows, CalendarRangeTypedIntoTheBoxes) {
+  DialogFixture f(kBoardSql);
+  auto d = Loaded(f, "5");
+  d->Text5.SetText("2027-01-01");
+  d->Text6.SetText(" 2027-02-28 ");
+  EXPECT_EQ(d->calendarStart, static_cast<std::int32_t>(SerialOfCivil(2027, 1, 1)));
+  EXPECT_EQ(d->calendarEnd, static_cast<std::int32_t>(SerialOfCivil(2027, 2, 28)));
+  // Text that is no yyyy-mm-dd date (such as the long form the picker shows) leaves it alone;
+  // an emptied box clears it.
+  for (const char* text : {"Friday January 1, 2027", "2027-13-45", "tomorrow"}) {
+    d->Text6.SetText(text);
+    EXPECT_EQ(d->calendarEnd, static_cast<std::int32_t>(SerialOfCivil(2027, 2, 28))) << text;
+  }
+  d->Text6.SetText("");
+  EXPECT_EQ(d->calendarEnd, 0);
+}
+
 }  // namespace
 }  // namespace vantprint::dialog

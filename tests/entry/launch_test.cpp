@@ -51,15 +51,16 @@ TEST_F(LaunchTest, TheProtocolClearsTheRecordAndLeavesTheOutcome) {
 TEST_F(LaunchTest, ARegisteredJobGetsItsArgumentsAndGivesItsResult) {
   LaunchArguments seen;
   bool result = false;
-  c.jobs.Register(launch_code::kCalendar, [&](Component& component, const LaunchArguments& args) {
+  constexpr std::int16_t kFreeCode = 88;  // a code no report family uses
+  c.jobs.Register(kFreeCode, [&](Component& component, const LaunchArguments& args) {
     EXPECT_EQ(&component, &c);
     seen = args;
     return result;
   });
-  EXPECT_FALSE(LaunchJob(c, launch_code::kCalendar, {"40000", "40010"}));
+  EXPECT_FALSE(LaunchJob(c, kFreeCode, {"40000", "40010"}));
   EXPECT_EQ(seen, (LaunchArguments{"40000", "40010", "", ""}));
   result = true;
-  EXPECT_TRUE(LaunchJob(c, launch_code::kCalendar));
+  EXPECT_TRUE(LaunchJob(c, kFreeCode));
   EXPECT_EQ(c.launchRecord[1], "Y");
 }
 
