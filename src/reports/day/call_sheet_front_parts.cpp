@@ -9,6 +9,7 @@
 #include "output/dates.h"
 #include "output/value_format.h"
 #include "reports/day/call_sheet_day.h"
+#include "reports/day/call_sheet_facts.h"
 #include "reports/day/call_sheet_queries.h"
 #include "schedule/page_length.h"
 #include "schedule/strip_board.h"
@@ -68,18 +69,6 @@ std::string ElementsQuery(const std::string& columns, std::int32_t category,
          ") ORDER BY ATTRIBUTES.SEQ_NUM";
 }
 
-bool UsedBetween(Component& c, std::int32_t element, const std::string& range) {
-  Recordset rs = ROsqlString(
-      c,
-      "SELECT COUNT(*) AS USES FROM BD INNER JOIN SCD ON BD.STRIPID = SCD.STRIPID WHERE "
-      "BD.ATTRIBUTE = " +
-          std::to_string(element) +
-          " AND SCD.SEPARATOR_STRIP = False AND SCD.BOARD_STRIP = True AND " + range);
-  const bool used = !rs.IsEOF() && rs.Field("USES").Number() > 0;
-  CloseRecordset(rs);
-  return used;
-}
-
 // The scene numbers of a strip and of the parts combined with it.
 std::string ScenesOfStrip(Component& c, std::int32_t stripId, const std::string& sceneNumber) {
   std::string scenes = Trimmed(sceneNumber);
@@ -136,18 +125,24 @@ std::vector<DayElement> DayElements(Component& c, const CallSheetDay& day, std::
 }
 
 std::string DayStatusCode(Component& c, const CallSheetDay& day, std::int32_t element) {
-  float firstScene = day.seq;
-  Recordset first = ROsqlString(c, "SELECT MIN(SEQ_NUM) AS FIRSTSEQ FROM SCD WHERE STRIPID IN (" +
-                                       IdList(day.stripIds) + ")");
-  if (!first.IsEOF() && !first.Field("FIRSTSEQ").IsNull()) {
-    firstScene = static_cast<float>(first.Field("FIRSTSEQ").Number());
+  const CallSheetBoard& board = ReadCallSheetBoard(c);
+  // The day starts at its first strip on the board; without one, at its separator.
+  std::optional<double> firstSeq;
+  const std::vector<std::int32_t> none{0};
+  for (std::int32_t id : day.stripIds.empty() ? none : day.stripIds) {
+    const auto strip = board.strips.find(id);
+    if (strip == board.strips.end() || !strip->second.seq) continue;
+    if (!firstSeq || *strip->second.seq < *firstSeq) firstSeq = strip->second.seq;
   }
-  CloseRecordset(first);
+  const float firstScene = firstSeq ? static_cast<float>(*firstSeq) : day.seq;
+  // Positions compare as the text they print as, the way a query would take them.
+  const double dayStart = std::stod(SeqText(firstScene));
+  const double dayEnd = std::stod(SeqText(day.seq));
+  ElementUse use;
+  if (const auto found = board.uses.find(element); found != board.uses.end()) use = found->second;
   std::string code = "W";
-  if (!UsedBetween(c, element, "SCD.SEQ_NUM > 0 AND SCD.SEQ_NUM < " + SeqText(firstScene))) {
-    code = "S" + code;
-  }
-  if (!UsedBetween(c, element, "SCD.SEQ_NUM > " + SeqText(day.seq))) code += "F";
+  if (!use.firstAfterStart || !(*use.firstAfterStart < dayStart)) code = "S" + code;
+  if (!use.last || !(*use.last > dayEnd)) code += "F";
   return code;
 }
 
