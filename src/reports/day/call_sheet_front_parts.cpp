@@ -148,11 +148,12 @@ std::string DayStatusCode(Component& c, const CallSheetDay& day, std::int32_t el
 
 AdvanceDay NextShootDay(Component& c, const CallSheetDay& day) {
   AdvanceDay next;
-  Recordset rs = ROsqlString(c,
-                             "SELECT STRIPID, SEPARATOR_STRIP, FLAGS, NAME, SCENENUM FROM SCD "
-                             "WHERE " +
-                                 std::string(kSceneStripFilter) + " AND SEQ_NUM > " +
-                                 SeqText(day.seq) + " ORDER BY SEQ_NUM");
+  // Only the strips up to the next day break are read, not the rest of the board.
+  const std::string after = std::string(kSceneStripFilter) + " AND SEQ_NUM > " + SeqText(day.seq);
+  Recordset rs = ROsqlString(
+      c, "SELECT STRIPID, SEPARATOR_STRIP, FLAGS, NAME, SCENENUM FROM SCD WHERE " + after +
+             " AND SEQ_NUM <= (SELECT MIN(SEQ_NUM) FROM SCD WHERE " + after + " AND " +
+             kSeparator + " AND FLAGS LIKE " + SqlQuote("2*") + ") ORDER BY SEQ_NUM");
   for (; !rs.IsEOF(); rs.MoveNext()) {
     if (IsTrue(rs, "SEPARATOR_STRIP")) {
       if (FieldText(rs, "FLAGS").starts_with("2")) {
