@@ -152,8 +152,8 @@ AdvanceDay NextShootDay(Component& c, const CallSheetDay& day) {
   const std::string after = std::string(kSceneStripFilter) + " AND SEQ_NUM > " + SeqText(day.seq);
   Recordset rs = ROsqlString(
       c, "SELECT STRIPID, SEPARATOR_STRIP, FLAGS, NAME, SCENENUM FROM SCD WHERE " + after +
-             " AND SEQ_NUM <= (SELECT MIN(SEQ_NUM) FROM SCD WHERE " + after + " AND " +
-             kSeparator + " AND FLAGS LIKE " + SqlQuote("2*") + ") ORDER BY SEQ_NUM");
+             " AND SEQ_NUM <= (SELECT MIN(SEQ_NUM) FROM SCD WHERE " + after + " AND " + kSeparator +
+             " AND FLAGS LIKE " + SqlQuote("2*") + ") ORDER BY SEQ_NUM");
   for (; !rs.IsEOF(); rs.MoveNext()) {
     if (IsTrue(rs, "SEPARATOR_STRIP")) {
       if (FieldText(rs, "FLAGS").starts_with("2")) {
