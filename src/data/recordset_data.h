@@ -56,7 +56,7 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid);
 // Reads (again) every row of a table recordset's table.
 void ReadTableRows(RecordsetData& d);
 
-// SQLite's ordering of two values with the columns' collation (NOCASE for text).
+// SQLite's ordering of two values with the columns' collation (Jet's NOCASE for text).
 int CompareValues(const Value& a, const Value& b);
 
 // Binds a value to a statement parameter.

@@ -41,7 +41,7 @@ bool RunPrintProcedure(PrintingDialog& d, const std::vector<PrintItem>& items,
     if (c.ui && !plan.nothingToPrint.empty()) c.ui->Notify(plan.nothingToPrint);
     return false;
   }
-  if (!c.outputDevice) throw std::runtime_error("Internal error: there is no output device.");
+  if (!HasOutputDevice(c)) return false;
   OutputDevice& device = *c.outputDevice;
   if (plan.pageSetup) plan.pageSetup(device);
   if (plan.beforeConfirm && !plan.beforeConfirm()) return false;
@@ -179,10 +179,22 @@ bool PrintDODReport(PrintingDialog& d, const std::function<bool()>& buildChart,
   return RunPrintProcedure(d, chart, plan, [&](const PrintItem&) { return printChart(); });
 }
 
-bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& printBoard) {
+bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& prepare,
+                          const std::function<bool()>& printBoard) {
   PrintPlan plan;
+  const bool stripPaper = d.Combo8.ListIndex() == kStripPaperIndex;
+  plan.pageSetup = [stripPaper](OutputDevice& device) {
+    if (stripPaper) device.SetPaperSize(kPaperLegal);
+    device.SetOrientation(kOrientationLandscape);
+  };
+  plan.afterConfirm = plan.pageSetup;
+  plan.beforeStart = prepare;
   plan.afterStart = [](OutputDevice& device) { device.SetPhysicalPage(true); };
   return RunPrintProcedure(d, {PrintItem{}}, plan, [&](const PrintItem&) { return printBoard(); });
+}
+
+bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& printBoard) {
+  return PrintProductionBoard(d, nullptr, printBoard);
 }
 
 }  // namespace vantprint::dialog

@@ -6,7 +6,10 @@
 #include "dialog/dialog.h"
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
+#include "reports/board/board.h"
+#include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
+#include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
 #include "schedule/schedule.h"
@@ -24,6 +27,9 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterBoardJobs(registry);
+  RegisterDodJobs(registry);
+  RegisterLongCallSheetJobs(registry);
 }
 
 }  // namespace vantprint
