@@ -64,7 +64,7 @@ std::string ElementsQuery(const std::string& columns, std::int32_t category,
                           const std::string& strips) {
   return "SELECT DISTINCT " + columns +
          " FROM ATTRIBUTES INNER JOIN BD ON ATTRIBUTES.ATTRIBUTE = BD.ATTRIBUTE WHERE "
-         "ATTRIBUTES.CATEGORY = " +
+         "ATTRIBUTES.CATEGORY + 0 = " +
          std::to_string(category) + " AND BD.STRIPID IN (" + strips +
          ") ORDER BY ATTRIBUTES.SEQ_NUM";
 }
