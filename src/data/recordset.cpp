@@ -534,7 +534,7 @@ void Recordset::Update() {
       std::string where;
       if (d.kind == RecordsetKind::Table) {
         where = "rowid = ?";
-        values.push_back(static_cast<std::int64_t>(d.rowids[d.position]));
+        values.emplace_back(static_cast<std::int64_t>(d.rowids[d.position]));
       } else {
         // The row is the first one of the table that still holds what was read.
         where = "rowid = (SELECT rowid FROM " + QuotedIdentifier(d.name) + " WHERE ";
