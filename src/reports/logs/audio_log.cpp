@@ -1,6 +1,7 @@
 // The audio log: for each sound reel a run of pages headed "AUDIO LOG  (Sound Reel n)", one line a
 // take: scene, take, start timecode, duration, and the scene's description with the take's notes.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -73,10 +74,13 @@ class AudioPages {
   // The lines the take's description takes at the description column.
   int LinesOf(const std::string& description) {
     Body();
+    descriptionHeight_ = 0;
     if (description.empty()) return 1;
     d_.TextBox(description, DescriptionLeft(), 0, area_.right - DescriptionLeft(), 0,
                TextBoxMode::Measure);
-    return std::max(1, static_cast<int>(d_.TextHei() / LineHeight(d_) + 0.5));
+    // Whole lines of the line counter: the wrapped text may be spaced wider than one line.
+    descriptionHeight_ = d_.TextHei();
+    return std::max(1, static_cast<int>(std::ceil(descriptionHeight_ / LineHeight(d_) - 0.01)));
   }
 
   void PrintTake(const std::string& scene, const std::string& take, const std::string& timecode,
@@ -92,7 +96,7 @@ class AudioPages {
             PadRight(duration, kDurationChars));
     if (!description.empty()) {
       d_.TextBox(description, DescriptionLeft(), y, area_.right - DescriptionLeft(),
-                 lines * LineHeight(d_));
+                 std::max(descriptionHeight_, lines * LineHeight(d_)));
     }
     if (circled) {
       d_.SetPenWidth(kCirclePen);
@@ -150,6 +154,7 @@ class AudioPages {
   std::string reel_;
   int lines_ = kFreshReel;
   int pages_ = 0;
+  double descriptionHeight_ = 0;  // of the take last measured
 };
 
 }  // namespace
