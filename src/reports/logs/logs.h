@@ -24,9 +24,11 @@ std::string TakeRunningTime(int type, const std::string& cameraTime, const std::
 
 // The shot log. mode "1" camera roll, "2" shooting day (SHOOTDAY RECID), "3" scene (STRIPID),
 // "4" sound reel; an empty selection prints every roll, day, scene or reel, one after another.
-// options: character 1 "Y" the "Audio TC" column, 2 "Picture TC", 3 "LENS", 4 "LENGTH"
-// (5, video-assist images, is not drawn yet). True when printed; kNoTakesToPrint and false when
-// nothing is selected; false when the user cancels (the pages so far stay).
+// options: character 1 "Y" the "Audio TC" column, 2 "Picture TC", 3 "LENS", 4 "LENGTH", 5 the
+// video-assist frames from the folder "vassist_temp" under the user folder (the application folder
+// without one), created when missing; images are off when it cannot be made. True when printed;
+// kNoTakesToPrint and false when nothing is selected; false when the user cancels (the pages so
+// far stay).
 bool PrintShotLog(Component& c, const std::string& mode, const std::string& selection,
                   const std::string& options);
 

@@ -2,6 +2,9 @@
 // under the scene's heading: scene, take, camera roll, sound reel, the optional running time, lens
 // and timecodes, and the notes. A camera roll starts with the roll's punch and stock facts.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "component/component.h"
 #include "component/number_text.h"
 #include "component/query_helpers.h"
+#include "data/picture.h"
 #include "output/page_frame.h"
 #include "output/value_format.h"
 #include "progress/progress.h"
@@ -30,6 +34,11 @@ constexpr double kAfterColumnHeadings = 60;
 constexpr double kSceneHeadingGap = 80;  // above a scene's heading
 constexpr double kRollLabelWidth = 2700;
 constexpr double kCirclePen = 20;
+constexpr double kImageWidth = 1920;  // a video-assist frame, 4:3, under the take's notes
+constexpr double kImageHeight = 1440;
+constexpr double kImageGap = 60;
+
+namespace fs = std::filesystem;
 
 struct Take {
   std::string scene, take, roll, reel, length, lens, pictureTc, audioTc, notes;
@@ -175,6 +184,24 @@ std::vector<Section> SelectSections(Component& c, const std::string& mode,
   return sections;
 }
 
+// The folder of the video-assist frames, created when missing; "" (images off) when it cannot be.
+std::string VideoAssistFolder(Component& c) {
+  const std::string base = c.UserPath.empty() ? c.apPath : c.UserPath;
+  if (base.empty()) return "";
+  fs::path folder = fs::path(base) / "vassist_temp";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error || !fs::is_directory(folder, error)) return "";
+  return folder.string();
+}
+
+Picture ReadPictureFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  return DecodePicture(bytes);
+}
+
 // The columns the options switch on, in page order.
 std::vector<Column> ColumnsFor(const std::string& options) {
   auto on = [&options](std::size_t i) { return i < options.size() && options[i] == 'Y'; };
@@ -190,8 +217,12 @@ std::vector<Column> ColumnsFor(const std::string& options) {
 
 class ShotPages {
  public:
-  ShotPages(Component& c, std::vector<Column> columns)
-      : c_(c), d_(*c.outputDevice), area_(PrintableAreaOf(c)), columns_(std::move(columns)) {}
+  ShotPages(Component& c, std::vector<Column> columns, std::string imageFolder)
+      : c_(c),
+        d_(*c.outputDevice),
+        area_(PrintableAreaOf(c)),
+        columns_(std::move(columns)),
+        imageFolder_(std::move(imageFolder)) {}
 
   void StartSection(const Section& section) {
     if (page_ > 0) BreakPage();
@@ -209,7 +240,9 @@ class ShotPages {
     Body();
     const Column& notes = columns_.back();
     d_.TextBox(take.notes, notes.left, y_, notes.width, 0, TextBoxMode::Measure);
-    const double rowHeight = std::max(LineHeight(d_), d_.TextHei());
+    const double notesHeight = std::max(LineHeight(d_), d_.TextHei());
+    const Picture picture = imageFolder_.empty() ? Picture{} : VideoAssistFrame(take);
+    const double rowHeight = notesHeight + (picture.Empty() ? 0 : kImageGap + kImageHeight);
     double headingHeight = 0;
     if (newScene) {
       SetDeviceFont(d_, "Courier New", 10, true);
@@ -233,7 +266,11 @@ class ShotPages {
       MoveTo(d_, columns_[i].left, y_);
       d_.Text(take.*columns_[i].value);
     }
-    d_.TextBox(take.notes, notes.left, y_, notes.width, rowHeight);
+    d_.TextBox(take.notes, notes.left, y_, notes.width, notesHeight);
+    if (!picture.Empty()) {
+      d_.DrawPicture(picture, notes.left, y_ + notesHeight + kImageGap,
+                     std::min(kImageWidth, notes.width), kImageHeight);
+    }
     if (take.circled) CircleTake(take.take);
     y_ += rowHeight;
   }
@@ -372,9 +409,33 @@ class ShotPages {
       heading = Trim(FieldText(rs, "SCENENUM")) + "  " + Trim(FieldText(rs, "NAME"));
       const std::string description = Trim(FieldText(rs, "DESC"));
       if (!description.empty()) heading += "  (" + description + ")";
+      snapshots_[stripId] = Trim(FieldText(rs, "LOCKED_SNAPSHOT"));
     }
     CloseRecordset(rs);
     return sceneHeadings_[stripId] = heading;
+  }
+
+  // The scene strip's snapshot in the video-assist folder, else the first file named for the
+  // take's scene ("12_TK3.jpg"); an empty picture when there is none. Only the snapshot's file
+  // name is used, so a stored name cannot reach outside the folder.
+  Picture VideoAssistFrame(const Take& take) {
+    SceneHeading(take.stripId);
+    const fs::path folder(imageFolder_);
+    std::error_code error;
+    const std::string snapshot = snapshots_[take.stripId];
+    if (!snapshot.empty()) {
+      const fs::path file = folder / fs::path(snapshot).filename();
+      if (fs::is_regular_file(file, error)) return ReadPictureFile(file);
+    }
+    const std::string prefix = Upper(take.scene + "_TK");
+    std::vector<fs::path> candidates;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+      const std::string name = Upper(entry.path().filename().string());
+      if (entry.is_regular_file(error) && name.compare(0, prefix.size(), prefix) == 0)
+        candidates.push_back(entry.path());
+    }
+    if (candidates.empty()) return Picture{};
+    return ReadPictureFile(*std::min_element(candidates.begin(), candidates.end()));
   }
 
   void CircleTake(const std::string& take) {
@@ -392,7 +453,9 @@ class ShotPages {
   PrintableArea area_;
   std::vector<Column> columns_;
   const Section* section_ = nullptr;
+  std::string imageFolder_;  // "" with images off
   std::map<long, std::string> sceneHeadings_;
+  std::map<long, std::string> snapshots_;  // LOCKED_SNAPSHOT by STRIPID
   long lastStrip_ = -1;
   int page_ = 0;
   double y_ = 0;
@@ -418,7 +481,8 @@ bool PrintShotLog(Component& c, const std::string& mode, const std::string& sele
   OutputDevice& d = *c.outputDevice;
   d.StartDoc();
   d.SetForeColor(kBlack);
-  ShotPages pages(c, ColumnsFor(options));
+  const bool images = options.size() >= 5 && options[4] == 'Y';
+  ShotPages pages(c, ColumnsFor(options), images ? VideoAssistFolder(c) : "");
   for (const Section& section : sections) {
     pages.StartSection(section);
     for (const Take& take : section.takes) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "output/page_frame.h"
 #include "reports/schedule/schedule_fixture.h"
+#include "support/fixture_db.h"
 #include "support/paper_checks.h"
 
 namespace vantprint::testing {
@@ -107,6 +111,35 @@ TEST(ShotLog, ManyTakesContinueOnPagesMarkedContinued) {
   const PrintableArea area = PrintableAreaOf(run.component());
   EXPECT_EQ(OpsOutside(run.document(), {area.left, area.top, area.right, area.bottom}),
             std::vector<std::string>{});
+}
+
+// A 1 x 1 red BMP.
+void WriteFrame(const std::string& path) {
+  const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,    0,    54, 0,   0,    0,    40,
+                               0,   0,   0,  1, 0, 0, 0, 1, 0,    0,    0,  1,   0,    24,   0,
+                               0,   0,   0,  0, 4, 0, 0, 0, 0x13, 0x0B, 0,  0,   0x13, 0x0B, 0,
+                               0,   0,   0,  0, 0, 0, 0, 0, 0,    0,    0,  255, 0};
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+}
+
+TEST(ShotLog, VideoAssistFramesComeFromTheUserFolder) {
+  TempDir user;
+  LogRun run;
+  run.component().UserPath = user.path() + "/";
+  // The folder is made on the first run; it is empty, so no frames yet.
+  ASSERT_TRUE(PrintShotLog(run.component(), "4", "", "NNNNY"));
+  ASSERT_TRUE(std::filesystem::is_directory(user.File("vassist_temp")));
+  EXPECT_TRUE(run.document().PageAt(1).OpsOf<PictureOp>().empty());
+
+  WriteFrame(user.File("vassist_temp/1_TK2.bmp"));  // scene 1's frame: every take of scene 1
+  LogRun second;
+  second.component().UserPath = user.path() + "/";
+  ASSERT_TRUE(PrintShotLog(second.component(), "1", "7", "NNNNY"));
+  EXPECT_EQ(second.document().PageAt(1).OpsOf<PictureOp>().size(), 2u);
+  LogRun off;
+  off.component().UserPath = user.path() + "/";
+  ASSERT_TRUE(PrintShotLog(off.component(), "1", "7", "NNNNN"));
+  EXPECT_TRUE(off.document().PageAt(1).OpsOf<PictureOp>().empty());
 }
 
 TEST(AudioLog, EachReelHasItsPagesOf46Takes) {
