@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "component/board_facts.h"
 #include "component/job_registry.h"
 #include "component/launch_record.h"
 #include "data/database.h"
@@ -65,6 +66,9 @@ struct Component {
   JobRegistry jobs;
   // The progress window, made on first use by ProgressWindow (progress/wait_box.h).
   std::shared_ptr<WaitBox> waitBox;
+
+  // Facts read once from the whole board and kept until the project changes.
+  BoardFacts boardFacts;
 
   // The query text report routines build; used when a query helper is called without text.
   std::string SqlText;

@@ -155,9 +155,17 @@ Recordset Database::OpenTable(std::string_view table) {
   d->kind = RecordsetKind::Table;
   d->name = std::string(table);
   d->source = std::string(table);
-  sqlite3_stmt* stmt = Prepare("SELECT rowid, * FROM " + QuotedIdentifier(table));
-  ReadRows(stmt, *d, true);
+  d->rowsPending = true;
   return Recordset(std::move(d));
+}
+
+long long Database::ChangeStamp() {
+  sqlite3_stmt* stmt = Prepare("PRAGMA data_version");
+  long long version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+  sqlite3_reset(stmt);
+  // Other connections' commits move the data version, this connection's own writes the count of
+  // changes; both stay far below 2^31 in a session.
+  return (version << 32) ^ static_cast<long long>(sqlite3_total_changes64(d_->db));
 }
 
 bool Database::HasTable(std::string_view table) {

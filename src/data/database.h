@@ -49,6 +49,10 @@ class Database : public std::enable_shared_from_this<Database> {
   // Runs SQLite statements as they are (building databases from SQL text). Throws on failure.
   void ExecuteScript(const std::string& sqliteSql);
 
+  // A number that changes whenever the database changes, through this connection or another, so
+  // that facts read from it can be kept until then.
+  long long ChangeStamp();
+
   // The connection handle for the data layer's own use.
   sqlite3* Handle();
   // A prepared statement for the SQLite text, kept for reuse; reset before it is returned.

@@ -189,9 +189,20 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::Recordset(std::unique_ptr<RecordsetData> data) : d_(std::move(data)) {}
 
+void ReadTableRows(RecordsetData& d) {
+  d.rowsPending = false;
+  sqlite3_stmt* stmt = d.db->Prepare("SELECT rowid, * FROM " + QuotedIdentifier(d.name));
+  ReadRows(stmt, d, true);
+}
+
 namespace {
+RecordsetData& Held(const std::unique_ptr<RecordsetData>& d) {
+  if (!d) throw DatabaseError("The recordset is closed.");
+  return *d;
+}
 RecordsetData& Open(const std::unique_ptr<RecordsetData>& d) {
   if (!d) throw DatabaseError("The recordset is closed.");
+  if (d->rowsPending) ReadTableRows(*d);
   return *d;
 }
 }  // namespace
@@ -200,10 +211,10 @@ bool Recordset::IsOpen() const {
   return d_ != nullptr;
 }
 RecordsetKind Recordset::Kind() const {
-  return Open(d_).kind;
+  return Held(d_).kind;
 }
 const std::string& Recordset::Name() const {
-  return Open(d_).name;
+  return Held(d_).name;
 }
 
 bool Recordset::IsEOF() const {
@@ -352,14 +363,15 @@ void SortByIndex(RecordsetData& d) {
   }
   d.rows = std::move(rows);
   d.rowids = std::move(rowids);
+  d.inIndexOrder = true;
 }
 
 // Reloads a table recordset whose table another connection has changed since it was read.
 void Refresh(RecordsetData& d) {
   sqlite3* db = d.db->Handle();
   if (DataVersion(db) == d.dataVersion) return;
-  sqlite3_stmt* stmt = d.db->Prepare("SELECT rowid, * FROM " + QuotedIdentifier(d.name));
-  ReadRows(stmt, d, true);
+  ReadTableRows(d);
+  d.inIndexOrder = false;
   if (!d.indexColumns.empty()) SortByIndex(d);
 }
 
@@ -368,6 +380,12 @@ void Refresh(RecordsetData& d) {
 void Recordset::SetIndex(std::string_view indexName) {
   auto& d = Open(d_);
   if (d.kind != RecordsetKind::Table) throw DatabaseError("Only table recordsets have an index.");
+  // Setting the index in force again costs nothing: the rows stay in its order until they change.
+  if (!d.indexColumns.empty() && d.indexName == indexName) {
+    Refresh(d);
+    if (!d.inIndexOrder) SortByIndex(d);
+    return;
+  }
   sqlite3_stmt* stmt = d.db->Prepare("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
   sqlite3_bind_text(stmt, 1, indexName.data(), static_cast<int>(indexName.size()),
                     SQLITE_TRANSIENT);
@@ -392,6 +410,7 @@ void Recordset::Seek(std::string_view comparison, const std::vector<Value>& keys
   auto& d = Open(d_);
   if (d.indexColumns.empty()) throw DatabaseError("Seek needs an index on " + d.name);
   Refresh(d);
+  if (!d.inIndexOrder) SortByIndex(d);
   const size_t n = std::min(keys.size(), d.indexColumns.size());
   auto compare = [&](const std::vector<Value>& row) {
     for (size_t i = 0; i < n; ++i) {
@@ -504,6 +523,7 @@ void Recordset::Update() {
       Run(db, sql, values);
       d.rows.push_back(d.buffer);
       d.rowids.push_back(sqlite3_last_insert_rowid(db.Handle()));
+      d.inIndexOrder = false;
     } else {
       std::string set;
       std::vector<Value> values;
@@ -533,6 +553,7 @@ void Recordset::Update() {
         }
       }
       d.rows[d.position] = d.buffer;
+      d.inIndexOrder = false;
     }
     db.ExecuteScript("RELEASE vantprint_update");
   } catch (...) {

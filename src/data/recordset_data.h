@@ -42,13 +42,19 @@ struct RecordsetData {
   // Table recordsets: the current index and its columns, and the data version the rows match.
   std::string indexName;
   std::vector<int> indexColumns;
+  bool inIndexOrder = false;  // rows stand in the order of indexColumns
   long long dataVersion = -1;
+  // A table recordset reads its rows when it is first used, not when it is opened.
+  bool rowsPending = false;
 
   int ColumnOf(std::string_view name) const;  // -1 when there is none
 };
 
 // Reads every row of a stepped statement into d (columns described from the statement).
 void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid);
+
+// Reads (again) every row of a table recordset's table.
+void ReadTableRows(RecordsetData& d);
 
 // SQLite's ordering of two values with the columns' collation (Jet's NOCASE for text).
 int CompareValues(const Value& a, const Value& b);

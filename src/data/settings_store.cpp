@@ -141,12 +141,58 @@ void SettingsStore::WriteRaw(std::int32_t root, const std::string& key, const st
   }
 }
 
-void SettingsStore::WriteLong(std::int32_t root, const std::string& key, const std::string& name,
-                              std::int32_t value) {
+namespace {
+
+std::string DwordBytes(std::int32_t value) {
   std::string bytes(4, '\0');
   auto v = static_cast<std::uint32_t>(value);
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  WriteRaw(root, key, name, SettingType::Dword, bytes);
+  return bytes;
+}
+
+}  // namespace
+
+void SettingsStore::WriteLongs(std::int32_t root, const std::string& key,
+                               const std::vector<std::pair<std::string, std::int32_t>>& values) {
+  std::vector<std::pair<std::string, std::string>> changed;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT 1 FROM setting WHERE root = ?1 AND key = ?2 AND name = ?3 AND "
+                         "type = ?4 AND value = ?5",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    throw DatabaseError("Cannot read the settings file \"" + path_ + "\": " + sqlite3_errmsg(db_));
+  }
+  for (const auto& [name, value] : values) {
+    const std::string bytes = DwordBytes(value);
+    sqlite3_reset(stmt);
+    sqlite3_bind_int(stmt, 1, root);
+    sqlite3_bind_text(stmt, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 3, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 4, static_cast<int>(SettingType::Dword));
+    sqlite3_bind_blob(stmt, 5, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) != SQLITE_ROW) changed.emplace_back(name, bytes);
+  }
+  sqlite3_finalize(stmt);
+  if (changed.empty()) return;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw DatabaseError("Cannot write the settings file \"" + path_ + "\": " + sqlite3_errmsg(db_));
+  }
+  try {
+    for (const auto& [name, bytes] : changed) WriteRaw(root, key, name, SettingType::Dword, bytes);
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::string why = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw DatabaseError("Cannot write the settings file \"" + path_ + "\": " + why);
+  }
+}
+
+void SettingsStore::WriteLong(std::int32_t root, const std::string& key, const std::string& name,
+                              std::int32_t value) {
+  WriteRaw(root, key, name, SettingType::Dword, DwordBytes(value));
 }
 
 void SettingsStore::WriteString(std::int32_t root, const std::string& key, const std::string& name,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,6 +42,10 @@ class SettingsStore {
                  std::int32_t value);
   void WriteString(std::int32_t root, const std::string& key, const std::string& name,
                    const std::string& value);
+  // Writes several numbers under one key in one transaction, leaving alone those that already
+  // hold the value, so that settings confirmed again unchanged cost no write at all.
+  void WriteLongs(std::int32_t root, const std::string& key,
+                  const std::vector<std::pair<std::string, std::int32_t>>& values);
   // Stores raw bytes of a given type (used to check the readers' type rules).
   void WriteRaw(std::int32_t root, const std::string& key, const std::string& name,
                 SettingType type, const std::string& bytes);

@@ -31,6 +31,10 @@ double Twips(int pangoUnits) {
   return pangoUnits / kPangoPerTwip;
 }
 
+// Wrapped texts kept for reuse: how many, and how long a text may be to be kept.
+constexpr std::size_t kWrapsKept = 5000;
+constexpr std::size_t kWrapKeptLength = 2048;
+
 std::string MeasureKey(const FontSpec& f, std::string_view text) {
   std::string key = f.name;
   key += '\x01';
@@ -109,6 +113,9 @@ struct FontSystem::Impl {
   PangoFontMap* fontMap = nullptr;
   PangoContext* context = nullptr;
   std::unordered_map<std::string, TextExtent> measured;
+  // Wrapped texts by font, text, width and alignment: a cell is measured for its row's height,
+  // then drawn, then laid out again by the page it lands on; pango's work is done once.
+  std::unordered_map<std::string, WrappedText> wrapped;
 
   ~Impl() {
     if (context) g_object_unref(context);
@@ -178,6 +185,11 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
     out.lines.push_back(std::move(w));
     return out;
   }
+  std::string key = MeasureKey(font, valid);
+  key += '\x02';
+  key += std::to_string(std::lround(width * 1000));
+  key += static_cast<char>('0' + static_cast<int>(align));
+  if (auto it = impl_->wrapped.find(key); it != impl_->wrapped.end()) return it->second;
   PangoLayout* layout = NewLayout(impl_->context, font, valid);
   if (width > 0) {
     pango_layout_set_width(layout, static_cast<int>(std::lround(width * kPangoPerTwip)));
@@ -219,6 +231,10 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
   g_object_unref(layout);
+  if (valid.size() <= kWrapKeptLength) {
+    if (impl_->wrapped.size() > kWrapsKept) impl_->wrapped.clear();
+    impl_->wrapped.emplace(std::move(key), out);
+  }
   return out;
 }
 

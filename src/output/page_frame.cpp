@@ -49,10 +49,15 @@ std::size_t CharacterCount(const std::string& s) {
   return n;
 }
 
-void WriteMargin(Component& c, const char* name, std::int32_t value) {
+// The confirmed margins, written together and only when they changed.
+void WriteMargins(Component& c) {
   if (!c.settings) return;
   try {
-    c.settings->WriteLong(c.userRegArea, kComponentSettingsKey, name, value);
+    c.settings->WriteLongs(c.userRegArea, kComponentSettingsKey,
+                           {{kMarginTopName, c.printMargins.top},
+                            {kMarginBottomName, c.printMargins.bottom},
+                            {kMarginLeftName, c.printMargins.left},
+                            {kMarginRightName, c.printMargins.right}});
   } catch (...) {
     // A margin that cannot be saved is only missing at the next start; the run goes on.
   }
@@ -137,10 +142,7 @@ bool ConfirmPrinter(Component& c, const std::function<void(bool)>& setDialogEnab
   c.printMargins.bottom = device.MarginBottom();
   c.printMargins.left = device.MarginLeft();
   c.printMargins.right = device.MarginRight();
-  WriteMargin(c, kMarginTopName, c.printMargins.top);
-  WriteMargin(c, kMarginBottomName, c.printMargins.bottom);
-  WriteMargin(c, kMarginLeftName, c.printMargins.left);
-  WriteMargin(c, kMarginRightName, c.printMargins.right);
+  WriteMargins(c);
 
   // From here on reports place everything by absolute position on the page.
   device.SetMarginRight(0);

@@ -263,20 +263,20 @@ std::int32_t StripParent(Component& c, std::int32_t stripId) {
 std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t category,
                              double currentDayPosition, std::int32_t /*currentDayId*/,
                              double previousDayPosition) {
-  std::string sql = std::string("SELECT * FROM SCD WHERE BOARD_STRIP = True AND ") + NotABanner() +
-                    " AND " + kStandsAlone;
-  if (currentDayPosition != -1) sql += " AND SEQ_NUM < " + Position(currentDayPosition);
-  if (previousDayPosition != -1) sql += " AND SEQ_NUM > " + Position(previousDayPosition);
-  sql += " ORDER BY SEQ_NUM";
+  // The first strip in board order whose own breakdown holds the element, in one query that
+  // reads that strip only.
+  std::string sql =
+      "SELECT TOP 1 SCD.STRIPID, SCD.SCENENUM, SCD.MISC1 FROM SCD INNER JOIN BD ON BD.STRIPID = "
+      "SCD.STRIPID WHERE SCD.BOARD_STRIP = True AND (SCD.FLAGS Is Null OR SCD.FLAGS <> " +
+      SqlQuote("4") + ") AND (SCD.BDPARENT = 0 OR SCD.BDPARENT = SCD.STRIPID) AND BD.CATEGORY = " +
+      std::to_string(category) + " AND BD.ATTRIBUTE = " + std::to_string(element);
+  if (currentDayPosition != -1) sql += " AND SCD.SEQ_NUM < " + Position(currentDayPosition);
+  if (previousDayPosition != -1) sql += " AND SCD.SEQ_NUM > " + Position(previousDayPosition);
+  sql += " ORDER BY SCD.SEQ_NUM";
   Recordset strips = ROsqlString(c, sql);
-  Recordset& breakdown = BreakdownTable(c);
-  breakdown.SetIndex("BD5");  // STRIPID, CATEGORY, ATTRIBUTE
   std::string text;
-  for (; !strips.IsEOF(); strips.MoveNext()) {
+  if (!strips.IsEOF()) {
     const auto stripId = static_cast<std::int64_t>(strips.Field("STRIPID").Number());
-    breakdown.Seek("=", {Value(stripId), Value(static_cast<std::int64_t>(category)),
-                         Value(static_cast<std::int64_t>(element))});
-    if (breakdown.NoMatch()) continue;
     if (currentDayPosition == -1) {
       text = FormatShortDayDate(c.DateFormats,
                                 DayBreakNameAfter(c, static_cast<std::int32_t>(stripId))) +
@@ -284,7 +284,6 @@ std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t ca
     }
     text += "SC " + schedule_text::Trim(FieldText(strips, "SCENENUM")) + "  " +
             schedule_text::Trim(FieldText(strips, "MISC1"));
-    break;
   }
   CloseRecordset(strips);
   return text;

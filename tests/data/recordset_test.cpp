@@ -109,6 +109,38 @@ TEST(Recordset, TableSeeksOnNamedIndex) {
   EXPECT_THROW(t.SetIndex("NOSUCH"), DatabaseError);
 }
 
+TEST(Recordset, TableKeepsItsIndexOrderThroughEditsAndLateReads) {
+  FixtureDatabase f(kStrips, false, OpenMode::ReadWrite);
+  Recordset t = f.db->OpenTable("SCD");
+  // The rows are read when first used: a row added after the open is there.
+  f.db->ExecuteScript("INSERT INTO SCD (STRIPID, SEQ_NUM, SCENENUM) VALUES (25, 9, '9')");
+  t.SetIndex("SCD6");
+  t.Seek("=", {Value(25)});
+  ASSERT_FALSE(t.NoMatch());
+  // Rows added or changed through the recordset are found by the same index set again, and by a
+  // seek without setting it again.
+  t.AddNew();
+  t.SetField("STRIPID", Value(5));
+  t.SetField("SCENENUM", Value("0"));
+  t.Update();
+  t.SetIndex("SCD6");
+  t.Seek("=", {Value(5)});
+  ASSERT_FALSE(t.NoMatch());
+  t.MoveNext();
+  EXPECT_EQ(t.Field("STRIPID").Text(), "10");
+  t.SetIndex("SCD2");
+  t.Seek("=", {Value("2")});
+  ASSERT_FALSE(t.NoMatch());
+  t.Edit();
+  t.SetField("SCENENUM", Value("99"));
+  t.Update();
+  t.Seek("=", {Value("99")});
+  ASSERT_FALSE(t.NoMatch());
+  EXPECT_EQ(t.Field("STRIPID").Text(), "20");
+  t.MoveNext();
+  EXPECT_TRUE(t.IsEOF());
+}
+
 TEST(Recordset, DynasetWritesThroughAndSnapshotRefuses) {
   FixtureDatabase f(kStrips, false, OpenMode::ReadWrite);
   Recordset snap = f.db->OpenRecordset("SELECT * FROM SCD");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "data/settings_store.h"
 #include "support/fixture_db.h"
 
@@ -28,6 +30,36 @@ TEST(SettingsStore, ReadersAnswerOnlyValuesOfTheirType) {
   EXPECT_EQ(store.ReadString(kCurrentUserRoot, key, "ReportDir"), "/srv/reports");
   EXPECT_EQ(store.ReadString(kCurrentUserRoot, key, "PrintMarginTop"), "");  // a number
   EXPECT_EQ(store.ReadString(kCurrentUserRoot, key, "Long"), "");            // too long
+}
+
+// The file change counter of an SQLite file: one more for every committed write.
+unsigned ChangeCounter(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[28] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  return (header[24] << 24) | (header[25] << 16) | (header[26] << 8) | header[27];
+}
+
+TEST(SettingsStore, SeveralNumbersAreWrittenTogetherAndOnlyWhenChanged) {
+  testing::TempDir dir;
+  const std::string key = kComponentSettingsKey;
+  const std::string path = dir.File("settings.db");
+  SettingsStore store(path);
+  store.WriteString(kCurrentUserRoot, key, "PrintMarginBottom", "720");
+  const std::vector<std::pair<std::string, std::int32_t>> margins{
+      {"PrintMarginTop", 1440}, {"PrintMarginBottom", 720}, {"PrintMarginLeft", 0}};
+  const unsigned before = ChangeCounter(path);
+  store.WriteLongs(kCurrentUserRoot, key, margins);
+  EXPECT_EQ(ChangeCounter(path), before + 1);  // one transaction for all three
+  EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "PrintMarginTop"), 1440);
+  EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "PrintMarginBottom"), 720);  // now a number
+  EXPECT_EQ(store.ReadString(kCurrentUserRoot, key, "PrintMarginBottom"), "");
+
+  store.WriteLongs(kCurrentUserRoot, key, margins);  // nothing changed: nothing written
+  EXPECT_EQ(ChangeCounter(path), before + 1);
+  store.WriteLongs(kCurrentUserRoot, key, {{"printmarginleft", 360}});
+  EXPECT_EQ(ChangeCounter(path), before + 2);
+  EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "PrintMarginLeft"), 360);
 }
 
 }  // namespace

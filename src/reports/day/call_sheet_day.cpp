@@ -10,6 +10,7 @@
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "reports/day/call_sheet.h"
+#include "reports/day/call_sheet_facts.h"
 #include "reports/day/call_sheet_queries.h"
 #include "schedule/strip_board.h"
 
@@ -152,26 +153,20 @@ std::string IdList(const std::vector<std::int32_t>& ids) {
 
 std::string OnSetTime(Component& c, const std::vector<std::int32_t>& dayStrips,
                       std::int32_t element) {
-  Recordset& strips = StripTable(c);
-  strips.SetIndex("SCD6");
+  const CallSheetBoard& board = ReadCallSheetBoard(c);
   for (std::int32_t id : dayStrips) {
-    strips.Seek("=", {Value(id)});
-    if (strips.NoMatch()) continue;
-    std::int32_t owner = IdOf(strips, "BDPARENT");
+    auto strip = board.strips.find(id);
+    if (strip == board.strips.end()) continue;
+    std::int32_t owner = strip->second.breakdownOwner;
     if (owner != 0 && owner != id) {
-      strips.Seek("=", {Value(owner)});
-      if (strips.NoMatch()) continue;
+      strip = board.strips.find(owner);
+      if (strip == board.strips.end()) continue;
     } else {
       owner = id;
     }
-    const std::string misc = Trimmed(FieldText(strips, "MISC1"));
+    const std::string& misc = strip->second.misc1;
     if (misc.empty()) continue;
-    Recordset bd =
-        ROsqlString(c, "SELECT ATTRIBUTE FROM BD WHERE STRIPID = " + std::to_string(owner) +
-                           " AND ATTRIBUTE = " + std::to_string(element));
-    const bool used = !bd.IsEOF();
-    CloseRecordset(bd);
-    if (used) return misc;
+    if (board.Holds(owner, element)) return misc;
   }
   return "";
 }

@@ -9,6 +9,7 @@
 #include "output/dates.h"
 #include "output/value_format.h"
 #include "reports/day/call_sheet_day.h"
+#include "reports/day/call_sheet_facts.h"
 #include "reports/day/call_sheet_queries.h"
 #include "schedule/page_length.h"
 #include "schedule/strip_board.h"
@@ -63,21 +64,9 @@ std::string ElementsQuery(const std::string& columns, std::int32_t category,
                           const std::string& strips) {
   return "SELECT DISTINCT " + columns +
          " FROM ATTRIBUTES INNER JOIN BD ON ATTRIBUTES.ATTRIBUTE = BD.ATTRIBUTE WHERE "
-         "ATTRIBUTES.CATEGORY = " +
+         "ATTRIBUTES.CATEGORY + 0 = " +
          std::to_string(category) + " AND BD.STRIPID IN (" + strips +
          ") ORDER BY ATTRIBUTES.SEQ_NUM";
-}
-
-bool UsedBetween(Component& c, std::int32_t element, const std::string& range) {
-  Recordset rs = ROsqlString(
-      c,
-      "SELECT COUNT(*) AS USES FROM BD INNER JOIN SCD ON BD.STRIPID = SCD.STRIPID WHERE "
-      "BD.ATTRIBUTE = " +
-          std::to_string(element) +
-          " AND SCD.SEPARATOR_STRIP = False AND SCD.BOARD_STRIP = True AND " + range);
-  const bool used = !rs.IsEOF() && rs.Field("USES").Number() > 0;
-  CloseRecordset(rs);
-  return used;
 }
 
 }  // namespace
@@ -129,25 +118,35 @@ std::vector<DayElement> DayElements(Component& c, const CallSheetDay& day, std::
 }
 
 std::string DayStatusCode(Component& c, const CallSheetDay& day, std::int32_t element) {
-  float firstScene = day.seq;
-  Recordset first = ROsqlString(c, "SELECT MIN(SEQ_NUM) AS FIRSTSEQ FROM SCD WHERE STRIPID IN (" +
-                                       IdList(day.stripIds) + ")");
-  if (!first.IsEOF() && !first.Field("FIRSTSEQ").IsNull()) {
-    firstScene = static_cast<float>(first.Field("FIRSTSEQ").Number());
+  const CallSheetBoard& board = ReadCallSheetBoard(c);
+  // The day starts at its first strip on the board; without one, at its separator.
+  std::optional<double> firstSeq;
+  const std::vector<std::int32_t> none{0};
+  for (std::int32_t id : day.stripIds.empty() ? none : day.stripIds) {
+    const auto strip = board.strips.find(id);
+    if (strip == board.strips.end() || !strip->second.seq) continue;
+    if (!firstSeq || *strip->second.seq < *firstSeq) firstSeq = strip->second.seq;
   }
-  CloseRecordset(first);
+  const float firstScene = firstSeq ? static_cast<float>(*firstSeq) : day.seq;
+  // Positions compare as the text they print as, the way a query would take them.
+  const double dayStart = std::stod(SeqText(firstScene));
+  const double dayEnd = std::stod(SeqText(day.seq));
+  ElementUse use;
+  if (const auto found = board.uses.find(element); found != board.uses.end()) use = found->second;
   std::string code = "W";
-  if (!UsedBetween(c, element, "SCD.SEQ_NUM > 0 AND SCD.SEQ_NUM < " + SeqText(firstScene))) {
-    code = "S" + code;
-  }
-  if (!UsedBetween(c, element, "SCD.SEQ_NUM > " + SeqText(day.seq))) code += "F";
+  if (!use.firstAfterStart || !(*use.firstAfterStart < dayStart)) code = "S" + code;
+  if (!use.last || !(*use.last > dayEnd)) code += "F";
   return code;
 }
 
 AdvanceDay NextShootDay(Component& c, const CallSheetDay& day) {
   AdvanceDay next;
-  Recordset rs = ROsqlString(c, "SELECT * FROM SCD WHERE " + std::string(kSceneStripFilter) +
-                                    " AND SEQ_NUM > " + SeqText(day.seq) + " ORDER BY SEQ_NUM");
+  // Only the strips up to the next day break are read, not the rest of the board.
+  const std::string after = std::string(kSceneStripFilter) + " AND SEQ_NUM > " + SeqText(day.seq);
+  Recordset rs =
+      ROsqlString(c, "SELECT * FROM SCD WHERE " + after +
+                         " AND SEQ_NUM <= (SELECT MIN(SEQ_NUM) FROM SCD WHERE " + after + " AND " +
+                         kSeparator + " AND FLAGS LIKE " + SqlQuote("2*") + ") ORDER BY SEQ_NUM");
   for (; !rs.IsEOF(); rs.MoveNext()) {
     if (IsTrue(rs, "SEPARATOR_STRIP")) {
       if (FieldText(rs, "FLAGS").starts_with("2")) {
