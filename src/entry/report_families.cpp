@@ -14,6 +14,7 @@
 #include "reports/day/day_reports.h"
 #include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
+#include "reports/logs/logs.h"
 #include "reports/schedule/schedule_reports.h"
 #include "reports/script/script.h"
 #include "schedule/schedule.h"
@@ -40,6 +41,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterBreakdownJobs(registry);
   RegisterCalendarJobs(registry);
   RegisterBudgetReports(registry);
+  RegisterLogJobs(registry);
 }
 
 }  // namespace vantprint

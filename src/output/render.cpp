@@ -103,6 +103,7 @@ struct Painter {
     cairo_save(cr);
     cairo_translate(cr, Pt(std::min(e.x1, e.x2)) + rx, Pt(std::min(e.y1, e.y2)) + ry);
     cairo_scale(cr, rx, ry);
+    cairo_new_path(cr);  // a text leaves a current point; the arc must not join it with a line
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);  // the path keeps its shape; the pen is not stretched
     FillAndStroke(e.pen, e.brush);

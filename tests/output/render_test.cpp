@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/picture.h"
 #include "output/output.h"
 #include "support/fixture_db.h"
 #include "support/tool_run.h"
@@ -164,6 +165,33 @@ TEST(FontsCommand, ShowsLiberationFacesForTheMetricFonts) {
   EXPECT_NE(out.find("twips at 10 points"), std::string::npos) << out;
   EXPECT_EQ(out.find("FALLBACK"), std::string::npos) << out;
   EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+}
+
+TEST(Render, AnEllipseAfterATextIsNotJoinedToIt) {
+  PageRecorder dev(DeviceKind::Printer);
+  dev.StartDoc();
+  SetDeviceFont(dev, "Courier New", 10);
+  MoveTo(dev, 720, 720);
+  dev.Text("1");
+  dev.SetPenWidth(20);
+  dev.DrawEllipse(7200, 7200, 7600, 7500);
+  dev.EndDoc();
+  testing::TempDir dir;
+  const auto pngs = WriteDocument(dev.document(), dir.File("circle.png"));
+  ASSERT_EQ(pngs.size(), 1u);
+  const std::string png = ReadFile(pngs[0]);
+  const Picture page = DecodePicture(std::vector<std::uint8_t>(png.begin(), png.end()));
+  ASSERT_GT(page.width, 0);
+  // Around the middle of the way from the text to the ellipse (150 pixels to the inch) the paper
+  // stays white.
+  const int cx = static_cast<int>(4160 / 1440.0 * 150), cy = static_cast<int>(4035 / 1440.0 * 150);
+  int dark = 0;
+  for (int y = cy - 8; y <= cy + 8; ++y)
+    for (int x = cx - 8; x <= cx + 8; ++x) {
+      const std::uint8_t* px = &page.rgba[(static_cast<std::size_t>(y) * page.width + x) * 4];
+      if (px[3] > 0 && px[0] + px[1] + px[2] < 600) ++dark;
+    }
+  EXPECT_EQ(dark, 0);
 }
 
 }  // namespace
