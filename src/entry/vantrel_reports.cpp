@@ -113,6 +113,10 @@ void cVantrelReports::SetPointersFromFile(Host& appMainWindow, const std::string
                                           const std::string& tmpPath, const std::string& prjDbType,
                                           std::int32_t userRegArea) {
   std::shared_ptr<Database> db = Database::Open(projectPath, OpenMode::ReadOnly);
+  // An empty file opens as an empty SQLite database: without the project's own table it is no
+  // project, whatever else it holds.
+  if (!db->HasTable("CR"))
+    throw DatabaseError("\"" + projectPath + "\" is not a project database: it has no table CR.");
   Recordset cr = db->OpenTable("CR");
   Recordset scn = db->OpenTable("SCN");
   Recordset scd = db->OpenTable("SCD");
