@@ -72,6 +72,10 @@ class FontSystem {
   void* FontMap() const;
 
  private:
+  // Wraps one piece of valid UTF-8 text: appends its lines and their byte starts in the piece;
+  // returns the height of all of them.
+  double WrapPiece(const FontSpec& font, std::string_view valid, double width, HAlign align,
+                   std::vector<WrappedLine>& lines, std::vector<std::size_t>& starts);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string configFile_;

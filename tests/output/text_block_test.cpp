@@ -240,7 +240,9 @@ TEST(LongText, FittingPrefixIsTheLongestThatFits) {
   const std::string text = "Caf\xC3\xA9 on the quay \xE2\x80\x94 \xF0\x9F\x8E\xAC take 12";
   for (double width : {-1.0, 0.0, 200.0, 700.0, 1500.0, 99999.0}) {
     const std::size_t bytes = FittingPrefixBytes(printer, text, width);
-    if (bytes > 0) EXPECT_LE(printer.TextWidth(text.substr(0, bytes)), width);
+    if (bytes > 0) {
+      EXPECT_LE(printer.TextWidth(text.substr(0, bytes)), width);
+    }
     if (bytes < text.size()) {
       // The next whole character would not fit.
       std::size_t next = bytes + 1;
@@ -254,6 +256,45 @@ TEST(LongText, FittingPrefixIsTheLongestThatFits) {
   const std::string longText(100 * 1024, 'x');
   EXPECT_GT(FittingPrefixBytes(counting, longText, 2000), 0u);
   EXPECT_LT(counting.measuredBytes, 4096u);  // the cost follows what fits, not the text
+}
+
+}  // namespace
+}  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+TEST(LongText, AWrappedLongTextKeepsEveryLineInPlace) {
+  // Wrapped a piece at a time, a long text gives the lines the whole text would: each within the
+  // width, one line height below the last, and nothing lost or repeated at the joins.
+  auto fonts = FontSystem::Shared();
+  std::string text;
+  for (int i = 0; text.size() < 30 * 1024; ++i)
+    text += "Take " + std::to_string(i) + ", harbour wall \xC3\xA9t\xC3\xA9 at dawn; ";
+  text += std::string(6000, 'W') + " end";
+  const FontSpec font{"Arial", 10};
+  const double width = 4000;
+  const WrappedText wrapped = fonts->Wrap(font, text, width, HAlign::Left);
+  ASSERT_GT(wrapped.lines.size(), 300u);
+  std::string joined;
+  for (std::size_t i = 0; i < wrapped.lines.size(); ++i) {
+    const WrappedLine& line = wrapped.lines[i];
+    EXPECT_LE(line.width, width + 1) << i;
+    if (i > 0) {
+      EXPECT_NEAR(line.y, wrapped.lines[i - 1].y + line.height, 1) << i;
+    }
+    joined += line.text;
+  }
+  EXPECT_NEAR(wrapped.height, wrapped.lines.back().y + wrapped.lines.back().height, 1);
+  auto noBlanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  EXPECT_EQ(noBlanks(joined), noBlanks(text));
+  // The short text of one piece wraps as it always did.
+  const WrappedText shortText = fonts->Wrap(font, text.substr(0, 600), width, HAlign::Left);
+  for (std::size_t i = 0; i + 1 < shortText.lines.size(); ++i)
+    EXPECT_EQ(shortText.lines[i].text, wrapped.lines[i].text);
 }
 
 }  // namespace
