@@ -81,10 +81,13 @@ TEST(FormatDate, NamedFormatsAndPatternsInEnglish) {
 }
 
 TEST(FormatDate, SerialsBeyondAnyCalendarStillFormat) {
-  // A stored number read as a date may be anything; it prints something, never undefined.
-  for (double serial : {2.85618e62, -1e300, std::numeric_limits<double>::infinity(),
-                        std::numeric_limits<double>::quiet_NaN()})
+  // A stored number read as a date may be anything: a far one still prints, one that is no number
+  // prints nothing, and neither is undefined behaviour (the checked build runs this too).
+  for (double serial : {2.85618e62, -1e300})
     EXPECT_FALSE(FormatDate(DateSerial{serial}, "mm/dd/yyyy hh:nn").empty()) << serial;
+  for (double serial :
+       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(FormatDate(DateSerial{serial}, "mm/dd/yyyy hh:nn"), "") << serial;
 }
 
 TEST(FormatValue, PicksNumberOrDateByTheFormat) {
