@@ -124,8 +124,9 @@ TEST(HostileProject, EveryReportEndsWithADocumentOrOneLineAndTheProjectStaysAsIt
     const std::string out = testing::CommandOutput(
         "env XDG_CONFIG_HOME=" + home.File("config") + " XDG_DATA_HOME=" + home.File("data") +
             " timeout 600 " + VANTPRINT_TOOL + " --project " + testing::ShellQuote(project) +
-            " --answer yes print " + testing::ShellQuote(entry.name) + " -o " +
-            testing::ShellQuote(pdf) + " 2>&1 </dev/null",
+            " --user-path " + std::string(VANTPRINT_DEMO_DIR) + "/user --answer yes print " +
+            testing::ShellQuote(entry.name) + " -o " + testing::ShellQuote(pdf) +
+            " 2>&1 </dev/null",
         &status);
     SCOPED_TRACE(entry.name);
     if (status == 0) {

@@ -280,7 +280,8 @@ double DrawAdvanceSchedule(FrontPage& p, double top) {
   double y = DrawBar(d, top, "TENTATIVE ADVANCE SCHEDULE");
   if (next.found && !next.scenes.empty()) {
     p.progress.setCaptionLine("Printing next day scenes");
-    const std::string date = Trimmed(next.storedDate).empty()
+    // A stored date that reads as no date is as unknown as a blank one, not the zero date.
+    const std::string date = ParseStoredDate(next.storedDate).days == 0
                                  ? "(Date TBA)"
                                  : FormatFullDayDate(p.c.DateFormats, next.storedDate);
     y = DrawCellRow(

@@ -99,11 +99,12 @@ TEST(CallSheetDates, UnreadableStoredDateIsUnknown) {
       explicit Sheet(const std::string& extra) : CallSheet(extra) {}
       void TestBody() override {}
     } sheet("UPDATE SCD SET NAME = '" + std::string(stored) +
-            "' || substr(NAME, 11) WHERE STRIPID = 101;");
+            "' || substr(NAME, 11) WHERE STRIPID IN (101, 103);");
     const Page& front = sheet.Print(4, 101).PageAt(1);
     EXPECT_EQ(CallSheet::RowOf(front, "START DATE:")[1], "unk.") << stored;
     EXPECT_FALSE(CallSheet::Has(front, "12/30/99")) << stored;
     EXPECT_TRUE(CallSheet::Has(front, "05/19/27")) << stored;  // the finish still reads
+    EXPECT_TRUE(CallSheet::Has(front, "Next Shoot - (Date TBA): Scene(s) 4, 4A")) << stored;
   }
 }
 
