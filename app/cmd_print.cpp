@@ -1,13 +1,13 @@
-// vantprint print: runs one report through the report selection dialog as the host would: the
-// dialog loads in the display mode, the report is selected, the options are applied to its
-// controls in the order given, and "P&review" is pressed; the viewer writes the result.
+// vantprint print: runs one report through the report selection dialog as the host would
+// (cVantrelReports::PrintReport): the dialog loads in the display mode, the report is selected,
+// the options are applied to its controls in the order given, and "P&review" is pressed; the
+// viewer writes the result.
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
-#include "dialog/dialog.h"
 #include "entry/recording_viewer.h"
-#include "output/display_list.h"
 #include "tool.h"
 
 namespace vantprint::tool {
@@ -23,70 +23,34 @@ struct PrintArguments {
   std::string output;
 };
 
-struct PrintOutcome {
-  bool produced = false;
-  size_t pages = 0;
-  std::vector<std::string> files;
-};
-
-// Drives the loaded dialog: report, day, settings, document switch, "P&review".
-void OperateDialog(dialog::PrintingDialog& d, const PrintArguments& a) {
-  const dialog::CatalogueEntry* entry = dialog::FindReport(a.report);
-  if (!entry) throw CLI::ValidationError("REPORT", "there is no report \"" + a.report + "\"");
-  if (!d.SelectReport(entry->name)) {
-    throw CLI::ValidationError(
-        "REPORT",
-        std::string(entry->name) + " is not listed in display mode " + std::to_string(a.mode));
-  }
-  try {
-    if (!a.day.empty()) dialog::ChooseReportDay(d, a.day);
-    for (const std::string& setting : a.settings) {
-      size_t equals = setting.find('=');
-      if (equals == std::string::npos || equals == 0) {
-        throw dialog::ControlSettingError("--set takes CONTROL=VALUE, not \"" + setting + "\"");
-      }
-      dialog::SetControlFromText(d.Controls(), setting.substr(0, equals),
-                                 setting.substr(equals + 1));
+ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
+  ReportRequest request;
+  request.report = a.report;
+  request.displayMode = static_cast<std::int16_t>(a.mode);
+  request.day = a.day;
+  request.createDocument = a.createDocument;
+  request.outputPath = a.output;
+  for (const std::string& setting : a.settings) {
+    size_t equals = setting.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      throw CLI::ValidationError("print", "--set takes CONTROL=VALUE, not \"" + setting + "\"");
     }
-  } catch (const dialog::ControlSettingError& e) {
+    request.settings.push_back(setting);
+  }
+  ReportResult result;
+  bool produced = false;
+  try {
+    produced = tool.reports().PrintReport(request, &result);
+  } catch (const std::invalid_argument& e) {
     throw CLI::ValidationError("print", e.what());
   }
-  if (a.createDocument) d.chkCreateDocument.SetValue(1);
-  d.Command1.Click();
-}
-
-ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
-  Component& c = tool.component();
-  PrintOutcome outcome;
-  c.jobs.reportViewer = [&](Component& c) -> std::unique_ptr<ReportViewer> {
-    ViewerOptions options;
-    options.resultPath = a.output;
-    options.onResult = [&](const Document& doc, const std::vector<std::string>& files) {
-      outcome.produced = true;
-      outcome.pages = doc.pages.size();
-      outcome.files = files;
-    };
-    return std::make_unique<RecordingViewer>(c, options);
-  };
-  c.jobs.printDialog = [&](Component& c) {
-    dialog::PrintingDialog& d = dialog::NewPrintDialog(c);
-    d.Load();
-    d.Activate();
-    OperateDialog(d, a);
-    d.Unload();
-  };
-  // The host's parameters: element 2 the display mode; no strip, category, shooting day or dates.
-  std::vector<std::string> passDataArray(8);
-  passDataArray[2] = std::to_string(a.mode);
-  tool.reports().ShowPrintingDialog(passDataArray);
-
-  if (!outcome.produced) {
+  if (!produced) {
     if (!tool.ui.ShowedMessage())
       std::fprintf(stderr, "%s: nothing was printed\n", a.report.c_str());
     return 1;
   }
-  std::printf("%s: %zu page%s\n", a.report.c_str(), outcome.pages, outcome.pages == 1 ? "" : "s");
-  for (const std::string& file : outcome.files) std::printf("%s\n", file.c_str());
+  std::printf("%s: %zu page%s\n", a.report.c_str(), result.pages, result.pages == 1 ? "" : "s");
+  for (const std::string& file : result.files) std::printf("%s\n", file.c_str());
   return 0;
 }
 

@@ -2,8 +2,9 @@
 """Writes demo/forms.sql: the layouts of the demo reports database ("FORMS.MDB").
 
 Layouts: 22 the locations list of "Production Lists", 24 and 25 the duty lists (ungrouped, and
-grouped by name or source), 40 the breakdown elements by category. Positions are twips on letter
-paper. Run:  python3 demo/make_forms.py > demo/forms.sql
+grouped by name or source), 40 the breakdown elements by category, 60 a strip layout of the
+production board. Positions are twips on letter paper; a strip layout's run along the strip from
+its foot (LEFT, X) and across it (TOP, Y). Run:  python3 demo/make_forms.py > demo/forms.sql
 """
 
 ARIAL = "Arial"
@@ -37,7 +38,7 @@ def text(layout, words, left, top, width, height=300, **k):
 def field(layout, source, datafield, left, top, width, height=300, **k):
     item(layout, 3, DATASOURCE=source, DATAFIELD=datafield, ITEMNAME=k.pop("name", ""),
          LEFT=left, TOP=top, WIDTH=width, HEIGHT=height, ALIGNMENT=k.pop("align", LEFT),
-         VALIGNMENT=0, **k)
+         VALIGNMENT=k.pop("VALIGNMENT", 0), **k)
 
 
 def box(layout, left, top, width, height, fill=GREY, **k):
@@ -144,6 +145,34 @@ queries[40] = ("SELECT ATTRIBUTES.*, CATEGORIES.DESCRIPT AS CATNAME, IIf(CATEGOR
 queries[41] = ("SELECT * FROM PEOPLE WHERE PERSONID IN (SELECT PERSONID FROM PEOPLEATTRIBS "
                "WHERE ATTRIBUTE = @ATTRIBUTE ) ORDER BY LASTNAME, FIRSTNAME")
 
+# --- 60: strip layout "Cast and Set", a third of an inch wide ------------------------------------
+L = 60
+toc.append((L, "Strip Layout: Cast and Set", 0, 0))
+STRIP = 480
+WHITE = 0xFFFFFF
+
+
+def strip_field(datafield, left, top, width, height, **k):
+    field(L, "", datafield, left, top, width, height, name=k.pop("name", datafield),
+          OBJWIDTH=STRIP, size=k.pop("size", 7), **k)
+
+
+box(L, 9250, 20, 1150, STRIP - 40, fill=WHITE, pen=5, ITEMNAME="BACK", OBJWIDTH=STRIP)
+strip_field("SCENE", 9300, 0, 1050, 160, bold=True, HEADING="Scene", SEPLINEAFTER=0)
+strip_field("DAY_NITE", 9300, 160, 500, 160, name="DN")
+strip_field("INT_EXT", 9800, 160, 500, 160, name="IE")
+strip_field("PAGES", 9300, 320, 1050, 160, name="LENGTH")
+strip_field("SET", 6000, 0, 3200, STRIP, bold=True, HEADING="Set", SEPLINEAFTER=-1)
+strip_field("LOCATION", 4300, 0, 1600, 320, HEADING="Location")
+strip_field("CITY", 4300, 320, 1600, 160, italic=True)
+strip_field("ELEMENTS", 2300, 0, 1900, STRIP, name="ECAST", CATEGORY=1, DISPLAYMODE=0,
+            DISPLAYPREFIX="Cast ", HEADING="Cast", SEPLINEAFTER=-1)
+strip_field("STORYDAY", 100, 0, 2100, 160, DISPLAYPREFIX="Story day ", HEADING="Synopsis")
+strip_field("SYNOPSIS", 100, 160, 2100, 320, italic=True)
+line(L, 4250, 0, 4250, STRIP, pen=5, ITEMNAME="RULE", OBJWIDTH=STRIP)
+strip_field("SEPARATOR", 100, 0, 10300, STRIP, name="SEP", bold=True, size=8, align=CENTRED,
+            VALIGNMENT=2, FORECOLOR=WHITE, SPLITSTRIPSEP=-1)
+
 
 def lit(v):
     if isinstance(v, str):
@@ -152,8 +181,9 @@ def lit(v):
 
 
 def main():
-    out = ["-- The demo reports database: layouts 22 (locations list), 24 and 25 (duty lists) and 40",
-           "-- (breakdown elements by category), their TOC rows and the stored queries of their",
+    out = ["-- The demo reports database: layouts 22 (locations list), 24 and 25 (duty lists), 40",
+           "-- (breakdown elements by category) and the strip layout 60, their TOC rows and the",
+           "-- stored queries of their",
            "-- detail bodies. Written by demo/make_forms.py.", "BEGIN;"]
     for r in rows:
         cols = list(r)

@@ -6,6 +6,7 @@
 // the host's user-interface thread; one caller at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,26 @@ namespace vantprint {
 class Database;
 class Recordset;
 struct Component;
+
+// One report to print as the report selection dialog would print it: the report is selected in
+// the display mode, a day of its day list is picked, the dialog's controls are set by their
+// designer names, and "P&review" is pressed.
+struct ReportRequest {
+  std::string report;            // the report's name or key, as the dialog lists it
+  std::int16_t displayMode = 0;  // 0 all, 1 call sheet and schedule, 2 strip board, 3 budget, ...
+  std::string day;               // "" the dialog's own choice, "N" the N-th day, "all"
+  std::vector<std::string> settings;  // "CONTROL=VALUE": a list takes an entry's text or "#index",
+                                      // a check box 0 or 1, an option button 1, a text box its text
+  bool createDocument = false;        // also keep the document in the report directory
+  std::string outputPath;             // where the document goes; the extension picks the format
+                           // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+};
+
+// What a printed report produced.
+struct ReportResult {
+  std::size_t pages = 0;
+  std::vector<std::string> files;  // the files written, in page order
+};
 
 class cVantrelReports {
  public:
@@ -73,6 +94,15 @@ class cVantrelReports {
 
   // Lets the user browse the saved reports; returns when the browser closes.
   void ShowSavedReportViewer();
+
+  // Prints one report into a file without a user at the dialog. True when a document was produced
+  // (then *result, when given, says what was written); false when the run stopped with a message,
+  // which went to the Ui. Throws std::invalid_argument when the request names an unknown report, a
+  // report the display mode does not list, or a control or value the dialog does not have.
+  bool PrintReport(const ReportRequest& request, ReportResult* result = nullptr);
+
+  // The names of the reports the selection dialog lists in a display mode, in its order.
+  static std::vector<std::string> ReportNames(std::int16_t displayMode);
 
   // The component-wide state, for the library's own code and for tests.
   Component& component();

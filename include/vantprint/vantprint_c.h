@@ -37,6 +37,27 @@ int vantprint_get_callsheet_variable(vantprint_component* component, const char*
 int vantprint_launch(vantprint_component* component, int code, const char* arg1, const char* arg2,
                      const char* arg3, const char* arg4, int* succeeded);
 
+/* The number of reports the report selection dialog lists in a display mode (0 all, 1 call sheet
+ * and schedule, 2 strip board, 3 budget, 4 production report, 5 calendar). No project needed. */
+int vantprint_report_count(vantprint_component* component, int display_mode, int* count);
+
+/* The name of the index-th report (from 0) of a display mode, in the dialog's order, as a UTF-8
+ * text that the caller releases with vantprint_free_string. */
+int vantprint_report_name(vantprint_component* component, int display_mode, int index, char** name);
+
+/* Prints one report into a file as the report selection dialog would: report is a name or key the
+ * dialog lists in display_mode; day is NULL or "" (the dialog's choice), "N" (the N-th day of the
+ * report's day list) or "all"; settings is NULL or a NULL-terminated array of "CONTROL=VALUE"
+ * texts naming the dialog's controls (a list takes an entry's text or "#index", a check box 0 or
+ * 1, an option button 1, a text box its text); create_document 1 also keeps the document in the
+ * report directory; output_path's extension picks the format (.pdf, .png one file per page,
+ * .svg, .json). *pages is the number of pages printed, or 0 when the run stopped with a message
+ * (then vantprint_last_error gives it and the status is still VANTPRINT_OK). An unknown report,
+ * control or value is VANTPRINT_INVALID_ARGUMENT. */
+int vantprint_print_report(vantprint_component* component, const char* report, int display_mode,
+                           const char* day, const char* const* settings, int create_document,
+                           const char* output_path, int* pages);
+
 /* The message of the last failure on this handle; "" after a success. Valid until the next call. */
 const char* vantprint_last_error(const vantprint_component* component);
 

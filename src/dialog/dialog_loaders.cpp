@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kStandardVertical = "Standard Vertical";
 constexpr const char* kStandardHorizontal = "Standard Horizontal";
-constexpr std::int32_t kStandardVerticalItem = -1;
-constexpr std::int32_t kStandardHorizontalItem = -2;
 constexpr const char* kLayoutSeparator = "_______________________________";
 constexpr const char* kAllCategories = "<All / Select>";
 constexpr const char* kAllNames = "<All Names/Sources>";

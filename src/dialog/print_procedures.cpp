@@ -179,10 +179,22 @@ bool PrintDODReport(PrintingDialog& d, const std::function<bool()>& buildChart,
   return RunPrintProcedure(d, chart, plan, [&](const PrintItem&) { return printChart(); });
 }
 
-bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& printBoard) {
+bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& prepare,
+                          const std::function<bool()>& printBoard) {
   PrintPlan plan;
+  const bool stripPaper = d.Combo8.ListIndex() == kStripPaperIndex;
+  plan.pageSetup = [stripPaper](OutputDevice& device) {
+    if (stripPaper) device.SetPaperSize(kPaperLegal);
+    device.SetOrientation(kOrientationLandscape);
+  };
+  plan.afterConfirm = plan.pageSetup;
+  plan.beforeStart = prepare;
   plan.afterStart = [](OutputDevice& device) { device.SetPhysicalPage(true); };
   return RunPrintProcedure(d, {PrintItem{}}, plan, [&](const PrintItem&) { return printBoard(); });
+}
+
+bool PrintProductionBoard(PrintingDialog& d, const std::function<bool()>& printBoard) {
+  return PrintProductionBoard(d, nullptr, printBoard);
 }
 
 }  // namespace vantprint::dialog

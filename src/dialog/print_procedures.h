@@ -95,8 +95,12 @@ bool PrintShootingSchedule(PrintingDialog& dialog, const ItemPrinter& printDay);
 // document opens (false: nothing is printed), printChart draws it.
 bool PrintDODReport(PrintingDialog& dialog, const std::function<bool()>& buildChart,
                     const std::function<bool()>& printChart);
-// Production board: the page is a physical page; printBoard draws the board of the dialog's day,
-// categories, strip layout (Combo13), paper (Combo8) and "Scene Desc at bottom of strips".
+// Production board, landscape, on legal paper for "Pre-Perforated Strip Paper" (Combo8); the page
+// is a physical page. prepare runs before the document opens (false: nothing is printed);
+// printBoard draws the board of the dialog's day, categories, strip layout (Combo13), paper
+// (Combo8), colour set (Combo14) and "Scene Desc at bottom of strips".
+bool PrintProductionBoard(PrintingDialog& dialog, const std::function<bool()>& prepare,
+                          const std::function<bool()>& printBoard);
 bool PrintProductionBoard(PrintingDialog& dialog, const std::function<bool()>& printBoard);
 
 }  // namespace vantprint::dialog

@@ -25,6 +25,15 @@ inline constexpr std::int16_t kShootingDates = 1;
 inline constexpr const char* kAllDaysKey = "0~0";
 inline constexpr const char* kAllDaysEntry = "<All Days>";
 
+// The item numbers of the standard strip designs in Combo13; stored strip layouts carry their ID.
+inline constexpr std::int32_t kStandardVerticalItem = -1;
+inline constexpr std::int32_t kStandardHorizontalItem = -2;
+// Combo8's papers: plain paper, and strip paper perforated every quarter inch.
+inline constexpr int kStandardPaperIndex = 0;
+inline constexpr int kStripPaperIndex = 1;
+// Combo14's colour sets: the strips' own colours, then the fixed schemes from pastel to bright.
+inline constexpr int kCurrentColourSetIndex = 0;
+
 // The suite's companions that the dialog calls, replaceable by a front end or a test.
 struct DialogCompanions {
   // Handed the launch record when the dialog loads; leaves the script lines per page at index 6.

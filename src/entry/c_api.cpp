@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "component/component.h"
 #include "component/launch_record.h"
@@ -60,6 +61,25 @@ int Guarded(vantprint_component* component, Body body) {
   }
 }
 
+// A copy the caller releases with vantprint_free_string.
+char* CopyText(const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (!copy) throw std::bad_alloc();
+  std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+std::int16_t DisplayMode(int mode) {
+  if (mode < 0 || mode > 5) {
+    throw std::invalid_argument("display modes are 0 to 5, not " + std::to_string(mode));
+  }
+  return static_cast<std::int16_t>(mode);
+}
+
+std::vector<std::string> ReportNamesOf(int mode) {
+  return vantprint::cVantrelReports::ReportNames(DisplayMode(mode));
+}
+
 }  // namespace
 
 extern "C" {
@@ -98,11 +118,7 @@ int vantprint_get_callsheet_variable(vantprint_component* component, const char*
       throw std::invalid_argument("a variable name and a result are needed");
     if (!component->hasProject)
       throw std::invalid_argument("no project: call vantprint_set_pointers first");
-    std::string text = component->reports.GetCallsheetVariable(item_name, strip_seq);
-    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-    if (!copy) throw std::bad_alloc();
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    *value = copy;
+    *value = CopyText(component->reports.GetCallsheetVariable(item_name, strip_seq));
     return VANTPRINT_OK;
   });
 }
@@ -121,6 +137,60 @@ int vantprint_launch(vantprint_component* component, int code, const char* arg1,
                                       static_cast<std::int16_t>(code), arguments)
                      ? 1
                      : 0;
+    return VANTPRINT_OK;
+  });
+}
+
+int vantprint_report_count(vantprint_component* component, int display_mode, int* count) {
+  return Guarded(component, [&] {
+    if (!count) throw std::invalid_argument("a result is needed");
+    *count = static_cast<int>(ReportNamesOf(display_mode).size());
+    return VANTPRINT_OK;
+  });
+}
+
+int vantprint_report_name(vantprint_component* component, int display_mode, int index,
+                          char** name) {
+  return Guarded(component, [&] {
+    if (!name) throw std::invalid_argument("a result is needed");
+    std::vector<std::string> names = ReportNamesOf(display_mode);
+    if (index < 0 || static_cast<size_t>(index) >= names.size()) {
+      throw std::invalid_argument("display mode " + std::to_string(display_mode) + " lists " +
+                                  std::to_string(names.size()) + " reports, not report " +
+                                  std::to_string(index));
+    }
+    *name = CopyText(names[static_cast<size_t>(index)]);
+    return VANTPRINT_OK;
+  });
+}
+
+int vantprint_print_report(vantprint_component* component, const char* report, int display_mode,
+                           const char* day, const char* const* settings, int create_document,
+                           const char* output_path, int* pages) {
+  return Guarded(component, [&] {
+    if (!report || !output_path || !pages) {
+      throw std::invalid_argument("a report, an output file and a result are needed");
+    }
+    if (!component->hasProject)
+      throw std::invalid_argument("no project: call vantprint_set_pointers first");
+    vantprint::ReportRequest request;
+    request.report = report;
+    request.displayMode = DisplayMode(display_mode);
+    request.day = day ? day : "";
+    for (const char* const* setting = settings; setting && *setting; ++setting) {
+      request.settings.push_back(*setting);
+    }
+    request.createDocument = create_document != 0;
+    request.outputPath = output_path;
+    *pages = 0;
+    vantprint::ReportResult result;
+    if (component->reports.PrintReport(request, &result)) {
+      *pages = static_cast<int>(result.pages);
+    } else {
+      component->lastError = component->ui.ShowedMessage()
+                                 ? component->ui.LastMessage()
+                                 : std::string(report) + ": nothing was printed";
+    }
     return VANTPRINT_OK;
   });
 }

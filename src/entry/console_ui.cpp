@@ -46,6 +46,7 @@ MessageAnswer ConsoleUi::Message(const std::string& text, const std::string& tit
                                  MessageButtons buttons) {
   ClearBar();
   showedMessage_ = true;
+  lastMessage_ = title.empty() ? text : title + ": " + text;
   if (title.empty()) {
     std::fprintf(stderr, "%s\n", text.c_str());
   } else {

@@ -25,12 +25,15 @@ class ConsoleUi : public Ui {
 
   // True once any message was shown.
   bool ShowedMessage() const { return showedMessage_; }
+  // The last message shown, as it went to standard error; "" before any.
+  const std::string& LastMessage() const { return lastMessage_; }
 
  private:
   void ClearBar();
 
   bool answerYes_;
   bool showedMessage_ = false;
+  std::string lastMessage_;
   bool terminal_;
   bool barShown_ = false;
   std::string lastBar_;

@@ -6,6 +6,7 @@
 #include "dialog/dialog.h"
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
+#include "reports/board/board.h"
 #include "reports/day/day_reports.h"
 #include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
@@ -24,6 +25,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterScheduleReportJobs(registry);
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
+  RegisterBoardJobs(registry);
 }
 
 }  // namespace vantprint

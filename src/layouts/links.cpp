@@ -1,5 +1,7 @@
 #include "layouts/links.h"
 
+#include <string_view>
+
 #include "companions/crew_directory.h"
 #include "component/component.h"
 #include "component/job_registry.h"
@@ -9,6 +11,10 @@
 #include "schedule/schedule.h"
 
 namespace vantprint {
+
+namespace {
+constexpr std::string_view kDateSceneDash = " - ";
+}  // namespace
 
 void LayoutProgress::SetCaption(const std::string& text) {
   ShowProgressWindow(c_).setCaptionLine(text);
@@ -62,7 +68,12 @@ std::string BudgetVariable(Component&, const std::string&, const std::string&, s
 
 std::string FirstSetCall(Component& c, std::int32_t element, std::int32_t category,
                          double currentDaySeq, std::int32_t currentDayId, double previousDaySeq) {
-  return FirstSetCallText(c, element, category, currentDaySeq, currentDayId, previousDaySeq);
+  std::string text =
+      FirstSetCallText(c, element, category, currentDaySeq, currentDayId, previousDaySeq);
+  // Over all days the text is the day's date, " - " and the scene; a day without a date leaves
+  // the scene alone, with nothing for the dash to part it from.
+  if (text.starts_with(kDateSceneDash)) text.erase(0, kDateSceneDash.size());
+  return text;
 }
 
 }  // namespace vantprint

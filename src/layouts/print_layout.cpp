@@ -6,6 +6,7 @@
 #include "layouts/column_tables.h"
 #include "layouts/data_source.h"
 #include "layouts/links.h"
+#include "layouts/printable_place.h"
 #include "layouts/row_values.h"
 #include "output/dates.h"
 #include "output/page_frame.h"
@@ -64,13 +65,18 @@ ItemBox BoxOf(const Recordset& row) {
           RowNumber(row, "HEIGHT"), RowInt16(row, "ALIGNMENT")};
 }
 
-void PrintBlock(Component& c, const ItemBox& box, const std::string& text, double adjustment,
-                int vAlign) {
-  PrintInBlock(*c.ui, *c.outputDevice, text, box.left, box.top + adjustment, box.height, box.width,
+// Prints the text in the item's box (in the current font), the box kept inside the area.
+void PrintBlock(Component& c, const PrintableArea& area, const ItemBox& box,
+                const std::string& text, double adjustment, int vAlign) {
+  OutputDevice& device = *c.outputDevice;
+  BlockSpan span = SpanInside(area, box.left, box.width);
+  double top = TopInside(area, box.top + adjustment, LineHeight(device));
+  PrintInBlock(*c.ui, device, text, span.left, top, HeightInside(area, top, box.height), span.width,
                0, 0, 0, box.alignment, vAlign);
 }
 
-void DrawRectangleItem(OutputDevice& device, const Recordset& row, double adjustment) {
+void DrawRectangleItem(OutputDevice& device, const PrintableArea& area, const Recordset& row,
+                       double adjustment) {
   device.SetPenWidth(RowNumber(row, "DRAWWIDTH"));
   device.SetPenStyle(RowInt16(row, "DRAWSTYLE"));
   device.SetBrushColor(RowInt32(row, "FILLCOLOR"));
@@ -78,16 +84,19 @@ void DrawRectangleItem(OutputDevice& device, const Recordset& row, double adjust
   device.SetPenColor(RowInt32(row, "FORECOLOR"));
   double left = RowNumber(row, "LEFT");
   double top = RowNumber(row, "TOP");
-  device.DrawRectangle(left, top + adjustment, left + RowNumber(row, "WIDTH"),
-                       top + RowNumber(row, "HEIGHT") + adjustment);
+  device.DrawRectangle(XInside(area, left), YInside(area, top + adjustment),
+                       XInside(area, left + RowNumber(row, "WIDTH")),
+                       YInside(area, top + RowNumber(row, "HEIGHT") + adjustment));
   device.SetPenWidth(1);
 }
 
-void DrawLineItem(OutputDevice& device, const Recordset& row, double adjustment) {
+void DrawLineItem(OutputDevice& device, const PrintableArea& area, const Recordset& row,
+                  double adjustment) {
   device.SetPenWidth(RowNumber(row, "DRAWWIDTH"));
   device.SetPenStyle(RowInt16(row, "DRAWSTYLE"));
-  device.DrawLine(RowNumber(row, "X1"), RowNumber(row, "Y1") + adjustment, RowNumber(row, "X2"),
-                  RowNumber(row, "Y2") + adjustment);
+  device.DrawLine(
+      XInside(area, RowNumber(row, "X1")), YInside(area, RowNumber(row, "Y1") + adjustment),
+      XInside(area, RowNumber(row, "X2")), YInside(area, RowNumber(row, "Y2") + adjustment));
   device.SetPenWidth(1);
 }
 
@@ -105,6 +114,18 @@ void OpenDetailGroup(const Recordset& row, DetailGroupTable& groups, double& las
   groupDataSource = FieldText(row, "DATASOURCE");
   groups.push_back({detailGroup, groupDataSource, 0, TrimBlanks(FieldText(row, "BREAK1FIELD")),
                     TrimBlanks(FieldText(row, "BREAK1TITLE"))});
+}
+
+bool PrintsOnFirstPage(std::int16_t pageStyle) {
+  return pageStyle == 0 || pageStyle == 1;
+}
+
+// A field that may give the body a column: a detail source (SQL, APP), or a name the layout's fixed
+// name table may know (blank, "X"). Variables and system values never do, and are not looked up on
+// pages they do not print on.
+bool MayBeBodyColumn(const Recordset& row) {
+  DataSourceSpec spec = ParseDataSource(FieldText(row, "DATASOURCE"));
+  return spec.blank || spec.byName || spec.type == "SQL" || spec.type == "APP";
 }
 
 }  // namespace
@@ -140,6 +161,9 @@ LayoutResult PrintLayout(Component& c, std::int32_t layoutId, bool includeData, 
   if (topLevel && !(budgetLayout && continuationCall))
     device.SetOrientation(RowInt32(rows, "LAYOUT") - 1);
 
+  // After the orientation: the area is that of the page as it prints.
+  PrintableArea area = PrintableAreaOf(c);
+
   rows.MoveLast();
   rows.MoveFirst();
   long count = rows.RecordCount();
@@ -171,23 +195,34 @@ LayoutResult PrintLayout(Component& c, std::int32_t layoutId, bool includeData, 
       if (draw) SetRowFont(device, rows);
       ItemBox box = BoxOf(rows);
       std::string text = ItemText(rows);
-      if (draw) PrintBlock(c, box, text, adjustment, 0);
+      if (draw) PrintBlock(c, area, box, text, adjustment, 0);
     } else if (itemType == kRectangle) {
-      if (draw) DrawRectangleItem(device, rows, adjustment);
+      if (draw) DrawRectangleItem(device, area, rows, adjustment);
     } else if (itemType >= kLineFirst && itemType <= kLineLast) {
-      if (draw) DrawLineItem(device, rows, adjustment);
-    } else if (itemType == kDataField && printable && includeData) {
-      OpenDetailGroup(rows, groups, lastGroup, groupDataSource);
+      if (draw) DrawLineItem(device, area, rows, adjustment);
+    } else if (itemType == kDataField && includeData) {
+      // The body prints the columns of the first page on every page. A continuation call
+      // refreshes them from the same rows whatever their page style, so each page starts from the
+      // stored TOP and the body shifts it once; a field of the continuation pages only prints its
+      // text there and takes no column.
+      bool bodyColumn = PrintsOnFirstPage(RowInt16(rows, "PAGESTYLE"));
+      if (!printable && !(bodyColumn && MayBeBodyColumn(rows))) continue;
+      DetailGroupTable pageOnly;
+      if (bodyColumn) {
+        OpenDetailGroup(rows, groups, lastGroup, groupDataSource);
+      } else {
+        pageOnly = groups;
+      }
       LayoutField field{FieldText(rows, "ITEMNAME"), FieldText(rows, "DATASOURCE"),
                         FieldText(rows, "DATAFIELD"), RowNumber(rows, "DETAILGROUP")};
       int column = 0;
-      std::string text =
-          ResolveDataSource(c, layoutId, field, arguments, variables, groups, column);
-      if (text != kNothingToPrint && !suppressDrawing) {
+      std::string text = ResolveDataSource(c, layoutId, field, arguments, variables,
+                                           bodyColumn ? groups : pageOnly, column);
+      if (printable && text != kNothingToPrint && !suppressDrawing) {
         SetRowFont(device, rows);
-        PrintBlock(c, BoxOf(rows), text, adjustment, RowInt16(rows, "VALIGNMENT"));
+        PrintBlock(c, area, BoxOf(rows), text, adjustment, RowInt16(rows, "VALIGNMENT"));
       }
-      if (column != 0) RegisterColumn(tables, column, rows, groupDataSource);
+      if (bodyColumn && column != 0) RegisterColumn(tables, column, rows, groupDataSource);
     }
   }
   CloseRecordset(rows);

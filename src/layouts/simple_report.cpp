@@ -9,7 +9,7 @@
 namespace vantprint {
 
 bool PrintSimpleReport(Component& c, std::int32_t layoutId) {
-  if (!ConfirmPrinter(c)) return false;
+  if (!HasOutputDevice(c) || !ConfirmPrinter(c)) return false;
   OutputDevice& device = *c.outputDevice;
   device.StartDoc();
   ColumnTables tables;

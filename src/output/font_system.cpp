@@ -75,6 +75,9 @@ void ConfigurePangoContext(PangoContext* context) {
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context, FALSE);
+  // The pages read left to right: a line whose first letter is Arabic or Hebrew still starts at
+  // the left (see NewLayout).
+  pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
 }
 
 PangoLayout* NewLayout(PangoContext* context, const FontSpec& font, std::string_view text) {
@@ -95,6 +98,10 @@ PangoLayout* NewLayout(PangoContext* context, const FontSpec& font, std::string_
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }
+  // Every line is laid out left to right: a right-to-left name keeps its own order inside, and a
+  // number before it ("5. " and an Arabic name) stays at the left where the line starts, instead
+  // of the whole line turning right to left because its first strong letter is.
+  pango_layout_set_auto_dir(layout, FALSE);
   std::string valid = ValidUtf8(text);
   pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
   return layout;
@@ -293,6 +300,14 @@ int FontSystem::UnknownGlyphs(const FontSpec& font, std::string_view text) {
   int unknown = pango_layout_get_unknown_glyphs_count(layout);
   g_object_unref(layout);
   return unknown;
+}
+
+double FontSystem::CharacterX(const FontSpec& font, std::string_view text, std::size_t index) {
+  PangoLayout* layout = NewLayout(impl_->context, font, text);
+  PangoRectangle position;
+  pango_layout_index_to_pos(layout, static_cast<int>(index), &position);
+  g_object_unref(layout);
+  return Twips(position.x);
 }
 
 }  // namespace vantprint

@@ -68,6 +68,11 @@ class FontSystem {
   // Number of characters of the text that no face could draw (drawn as boxes).
   int UnknownGlyphs(const FontSpec& font, std::string_view text);
 
+  // Where the character starting at byte `index` of the one-line text is drawn, in twips from the
+  // line's left edge (its left side for left-to-right characters, its right side for
+  // right-to-left ones).
+  double CharacterX(const FontSpec& font, std::string_view text, std::size_t index);
+
   // For the renderers: the pango font map (a PangoFontMap*).
   void* FontMap() const;
 

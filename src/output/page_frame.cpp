@@ -1,5 +1,6 @@
 #include "output/page_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -57,13 +58,23 @@ void WriteMargin(Component& c, const char* name, std::int32_t value) {
   }
 }
 
-void FooterLine(OutputDevice& device, const PrintMargins& margins, const std::string& rightText) {
+void SetFooterFont(OutputDevice& device) {
   SetDeviceFont(device, "Arial", 7, false, true, false, false);
-  double y = device.PageHeight() - margins.bottom - device.TextHeight("X") - kFooterGap;
-  device.SetCurrentX(device.MarginLeft());
-  device.SetCurrentY(y);
+}
+
+// The top of the footer's line, in the footer's font.
+double FooterLineTop(OutputDevice& device, const PrintableArea& area) {
+  return area.bottom - device.TextHeight("X") - kFooterGap;
+}
+
+void FooterLine(Component& c, const std::string& rightText) {
+  OutputDevice& device = *c.outputDevice;
+  PrintableArea area = PrintableAreaOf(c);
+  SetFooterFont(device);
+  double y = FooterLineTop(device, area);
+  MoveTo(device, area.left, y);
   device.Text(kBannerLine);
-  PrintRightAligned(device, kFooterRightTextLeftEdge, device.PageWidth(), y, rightText);
+  PrintRightAligned(device, area.left + kFooterRightTextLeftEdge, area.right, y, rightText);
 }
 
 }  // namespace
@@ -134,6 +145,12 @@ bool ConfirmPrinter(Component& c, const std::function<void(bool)>& setDialogEnab
   device.SetMarginTop(0);
   device.SetMarginBottom(-1);
   return true;
+}
+
+bool HasOutputDevice(Component& c) {
+  if (c.outputDevice) return true;
+  if (c.ui) c.ui->Message(kNoOutputDevice, "", MessageIcon::Critical, MessageButtons::Ok);
+  return false;
 }
 
 void MoveTo(OutputDevice& device, double x, double y) {
@@ -256,12 +273,34 @@ void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::stri
                         font.color, 900);
 }
 
+PrintableArea PrintableAreaOf(Component& c) {
+  OutputDevice& device = DeviceOf(c, "PrintableAreaOf");
+  auto margin = [](std::int32_t confirmed) {
+    return std::max<double>(confirmed, kPrintableBorder);
+  };
+  PrintableArea area;
+  area.left = margin(c.printMargins.left);
+  area.top = margin(c.printMargins.top);
+  area.right = device.PageWidth() - margin(c.printMargins.right);
+  area.bottom = device.PageHeight() - margin(c.printMargins.bottom);
+  return area;
+}
+
 void PrintFooter(Component& c) {
-  OutputDevice& device = DeviceOf(c, "PrintFooter");
+  DeviceOf(c, "PrintFooter");
   const Clock* clock = c.clock;
   SystemClock system;
   if (!clock) clock = &system;
-  FooterLine(device, c.printMargins, FormatDate(SerialOf(clock->Now()), "General Date"));
+  FooterLine(c, FormatDate(SerialOf(clock->Now()), "General Date"));
+}
+
+double FooterTop(Component& c) {
+  OutputDevice& device = DeviceOf(c, "FooterTop");
+  FontSpec font = device.Font();
+  SetFooterFont(device);
+  double top = FooterLineTop(device, PrintableAreaOf(c));
+  device.SetFont(font);
+  return top;
 }
 
 void PrintPageOfPagesFooters(Component& c) {
@@ -269,8 +308,7 @@ void PrintPageOfPagesFooters(Component& c) {
   int pages = device.PageCount();
   for (int p = 1; p <= pages; ++p) {
     device.StartOverlay(p);
-    FooterLine(device, c.printMargins,
-               "Page " + std::to_string(p) + " of " + std::to_string(pages));
+    FooterLine(c, "Page " + std::to_string(p) + " of " + std::to_string(pages));
     device.EndOverlay();
   }
 }

@@ -37,6 +37,11 @@ void LoadPrintMargins(Component& c);
 // selection dialog is disabled meanwhile).
 bool ConfirmPrinter(Component& c, const std::function<void(bool)>& setDialogEnabled = nullptr);
 
+// A job that prints on the device its caller set up (and confirmed before the launch) asks this
+// first: true when c has an output device, else the critical message kNoOutputDevice and false.
+inline constexpr const char* kNoOutputDevice = "Internal error: there is no output device.";
+bool HasOutputDevice(Component& c);
+
 void MoveTo(OutputDevice& device, double x, double y);
 
 // One line of advance: the height of "X" in the device's current font.
@@ -75,12 +80,28 @@ struct RotatedFont {
 void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::string& text,
                   double topLimit);
 
-// The page footer on the current page: the banner line at the left and the clock's date and time
-// flush right, in Arial 7 italic (which stays set).
+// Printers leave a border of the paper unprinted: nothing is placed nearer an edge than this
+// (twips), whatever margins were confirmed.
+inline constexpr double kPrintableBorder = 720;
+
+// The part of the paper that prints, in twips from its top-left corner: the page of c.outputDevice
+// less the confirmed print margins (c.printMargins), never nearer an edge than kPrintableBorder.
+struct PrintableArea {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+PrintableArea PrintableAreaOf(Component& c);
+
+// The page footer on the current page, at the foot of the printable area: the banner line at its
+// left edge and the clock's date and time flush right against its right edge, in Arial 7 italic
+// (which stays set).
 void PrintFooter(Component& c);
 
+// The top of the footer's line: what a page prints above it stays clear of the footer. The
+// device's font is as before.
+double FooterTop(Component& c);
+
 // The document-wide footer, after the document is laid out: on every page, the banner line and
-// "Page p of n" flush right.
+// "Page p of n" flush right, placed as PrintFooter places its line.
 void PrintPageOfPagesFooters(Component& c);
 
 // Selects strip-board font preset 0 to 5; another number changes nothing.

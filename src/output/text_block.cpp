@@ -11,8 +11,7 @@ namespace vantprint {
 
 namespace {
 
-// Slack the block allows beyond its width before a line breaks.
-constexpr double kWidthSlack = 20;
+constexpr double kWidthSlack = kBlockWidthSlack;
 
 // Bytes of text measured at first when looking for the end of a line; doubled while all fits.
 constexpr std::size_t kFirstLineWindow = 256;

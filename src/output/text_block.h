@@ -19,6 +19,9 @@ inline constexpr std::string_view kBlockBreakMark = kNothingToPrint;
 inline constexpr const char* kBlockWidthMissing =
     "Internal Error: Must pass either a maxXPos or a width to PrintInBlock()";
 
+// A block's lines may reach this far beyond its width before they break (twips).
+inline constexpr double kBlockWidthSlack = 20;
+
 // Horizontal alignment codes of a block (0 left, 1 right, 2 centred) and vertical ones (0 top,
 // 1 and 2 the other placements; used on the preview surface only).
 inline constexpr int kBlockLeft = 0;

@@ -1,6 +1,9 @@
 #include "schedule/strip_board.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "component/component.h"
 #include "component/query_helpers.h"
@@ -81,7 +84,35 @@ std::string DayBreakQuery() {
          SqlQuote("2*") + " ORDER BY SEQ_NUM";
 }
 
+bool IsOmitted(const Recordset& strip) {
+  if (!strip.HasField("OMITTED")) return false;
+  const Value& omitted = strip.Field("OMITTED");
+  return !omitted.IsNull() && omitted.Number() != 0;
+}
+
+bool SceneNumberBefore(const std::string& a, const std::string& b) {
+  struct Parts {
+    bool numbered;
+    std::string number;  // without leading zeros
+    std::string rest;
+  };
+  auto split = [](const std::string& s) {
+    std::size_t digits = 0;
+    while (digits < s.size() && std::isdigit(static_cast<unsigned char>(s[digits]))) ++digits;
+    std::size_t zeros = 0;
+    while (zeros + 1 < digits && s[zeros] == '0') ++zeros;
+    return Parts{digits > 0, s.substr(zeros, digits - zeros), s.substr(digits)};
+  };
+  const Parts pa = split(a), pb = split(b);
+  if (pa.numbered != pb.numbered) return pa.numbered;
+  if (!pa.numbered) return a < b;
+  if (pa.number.size() != pb.number.size()) return pa.number.size() < pb.number.size();
+  if (pa.number != pb.number) return pa.number < pb.number;
+  return pa.rest < pb.rest;
+}
+
 std::string StripPageText(const Recordset& strip, int linesPerPage) {
+  if (IsOmitted(strip)) return "";
   std::string typedIn = schedule_text::Trim(FieldText(strip, "OVERRIDEPAGES"));
   if (!typedIn.empty()) return typedIn;
   if (!TiedToScript(strip)) return "?";
@@ -90,6 +121,7 @@ std::string StripPageText(const Recordset& strip, int linesPerPage) {
 
 StripLength StripLengthTexts(const Recordset& strip, bool shortTime, int linesPerPage) {
   StripLength length;
+  if (IsOmitted(strip)) return length;
   length.pages = StripPageText(strip, linesPerPage);
   const Value& typedTime = strip.Field("OVERRIDETIME");
   if (typedTime.IsNull() || typedTime.Number() == -1) {
@@ -108,32 +140,56 @@ StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesP
     out.pages = StripPageText(strip, linesPerPage);
     out.scenes = schedule_text::Trim(FieldText(strip, "SCENENUM"));
     out.quotedScenes = SqlQuote(FieldText(strip, "SCENENUM"));
+    out.omitted = IsOmitted(strip);
+    if (out.omitted) out.scenes += std::string(" ") + kOmittedMark;
     return out;
   }
-  Recordset parts =
-      ROsqlString(c, "SELECT * FROM SCD WHERE BOARD_STRIP = True AND BDPARENT = " +
-                         Position(strip.Field("STRIPID").Number()) + " ORDER BY SCENENUM");
+  struct Part {
+    std::string scene;
+    double scriptPosition = 0;
+    bool tied = false, omitted = false;
+    std::string pages;  // "" when it adds nothing
+  };
+  std::vector<Part> parts;
+  Recordset rs = ROsqlString(c, "SELECT * FROM SCD WHERE BOARD_STRIP = True AND BDPARENT = " +
+                                    Position(strip.Field("STRIPID").Number()));
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    Part part;
+    part.scene = schedule_text::Trim(FieldText(rs, "SCENENUM"));
+    part.tied = TiedToScript(rs);
+    part.scriptPosition =
+        part.tied ? rs.Field("SEQ_START").Number() : std::numeric_limits<double>::infinity();
+    part.omitted = IsOmitted(rs);
+    std::string typedIn = schedule_text::Trim(FieldText(rs, "OVERRIDEPAGES"));
+    if (!part.tied || part.omitted) {
+      // No length: an omitted part adds nothing; a part off the script makes the sum uncertain.
+    } else if (!typedIn.empty()) {
+      part.pages = typedIn;
+    } else if (double lines = rs.Field("LINECOUNT").Number(); lines > 0) {
+      part.pages = FormatPageLength(static_cast<long>(lines), linesPerPage);
+    }
+    parts.push_back(std::move(part));
+  }
+  CloseRecordset(rs);
+  // Script order, so that a combined strip reads "20, 21, 22" whichever part heads it.
+  std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
+    if (a.scriptPosition != b.scriptPosition) return a.scriptPosition < b.scriptPosition;
+    return SceneNumberBefore(a.scene, b.scene);
+  });
   bool uncertain = false;
-  for (; !parts.IsEOF(); parts.MoveNext()) {
+  out.omitted = !parts.empty();
+  for (const Part& part : parts) {
     if (!out.scenes.empty()) {
       out.scenes += ", ";
       out.quotedScenes += ", ";
     }
-    out.scenes += schedule_text::Trim(FieldText(parts, "SCENENUM"));
-    out.quotedScenes += SqlQuote(FieldText(parts, "SCENENUM"));
-    if (!TiedToScript(parts)) {
-      uncertain = true;
-      continue;
-    }
-    std::string typedIn = schedule_text::Trim(FieldText(parts, "OVERRIDEPAGES"));
-    if (!typedIn.empty()) {
-      out.pages = AddPageLengths(out.pages, typedIn);
-    } else if (double lines = parts.Field("LINECOUNT").Number(); lines > 0) {
-      out.pages =
-          AddPageLengths(out.pages, FormatPageLength(static_cast<long>(lines), linesPerPage));
-    }
+    out.scenes += part.scene;
+    if (part.omitted) out.scenes += std::string(" ") + kOmittedMark;
+    out.quotedScenes += SqlQuote(part.scene);
+    out.omitted = out.omitted && part.omitted;
+    if (!part.tied && !part.omitted) uncertain = true;
+    out.pages = AddPageLengths(out.pages, part.pages);
   }
-  CloseRecordset(parts);
   if (uncertain) out.pages += "?";
   return out;
 }
@@ -142,9 +198,11 @@ StripLength BoardStripLength(Component& c, const Recordset& strip, bool shortTim
                              int linesPerPage) {
   StripLength length = StripLengthTexts(strip, shortTime, linesPerPage);
   if (strip.Field("BDPARENT").Number() == 0) return length;
-  length.pages = StripSceneAndLength(c, strip, linesPerPage).pages;
+  const StripScenes scenes = StripSceneAndLength(c, strip, linesPerPage);
+  if (scenes.omitted) return {};
+  length.pages = scenes.pages;
   const Value& typedTime = strip.Field("OVERRIDETIME");
-  if (!typedTime.IsNull() && typedTime.Number() != -1) return length;
+  if (!IsOmitted(strip) && !typedTime.IsNull() && typedTime.Number() != -1) return length;
   const bool uncertain = !length.pages.empty() && length.pages.back() == '?';
   if (length.pages == "?") {
     length.time = "?";

@@ -35,26 +35,42 @@ struct StripLength {
   std::string pages;  // PageText, "?" for a strip not tied to the script without an override
 };
 
+// True when the current row of a recordset over SCD is an omitted scene (OMITTED true): it is
+// listed, marked "OMITTED", and counts in no page or time total.
+bool IsOmitted(const Recordset& strip);
+
+// The mark the schedules print for an omitted scene.
+inline constexpr const char* kOmittedMark = "OMITTED";
+
 // The page and time texts of the current row of a recordset over SCD. Typed-in lengths
 // (OVERRIDEPAGES, OVERRIDETIME) win; otherwise the length comes from LINECOUNT and the time from
-// the length. An OVERRIDETIME of -1 counts as not set.
+// the length. An OVERRIDETIME of -1 counts as not set. An omitted scene has neither ("" and "").
 StripLength StripLengthTexts(const Recordset& strip, bool shortTime, int linesPerPage);
 
 // The page text alone, as StripLengthTexts gives it.
 std::string StripPageText(const Recordset& strip, int linesPerPage);
 
 struct StripScenes {
-  std::string pages;         // the summed PageText, with "?" after it when a part has no length
-  std::string scenes;        // scene numbers joined by ", "
-  std::string quotedScenes;  // the same, each quoted for Jet SQL
+  std::string pages;  // the summed PageText, with "?" after it when a part has no length
+  // Scene numbers joined by ", " in script order; an omitted part is followed by " OMITTED".
+  std::string scenes;
+  std::string quotedScenes;  // the scene numbers alone, each quoted for Jet SQL, joined by ", "
+  bool omitted = false;      // every scene of the strip is omitted
 };
 
-// The scenes and length of a strip; for the head of a combined strip, of all its parts.
+// The scenes and length of a strip; for the head of a combined strip, of all its parts (the head
+// included) in script order: by SEQ_START, parts not tied to the script last, equal positions by
+// scene number. Omitted parts add no length.
 StripScenes StripSceneAndLength(Component& c, const Recordset& strip, int linesPerPage);
+
+// True when scene number a comes before b: the leading numbers compared as numbers ("9" before
+// "10"), then the rest as text ("12" before "12A"); numbers before letters.
+bool SceneNumberBefore(const std::string& a, const std::string& b);
 
 // The length of a strip as it stands on the board: for the head of a combined strip, the pages of
 // all its parts (StripSceneAndLength) and, unless a time was typed in, their screen time, with "?"
-// after both when a part has no length; for any other strip, StripLengthTexts.
+// after both when a part has no length; for any other strip, StripLengthTexts. A strip whose
+// scenes are all omitted has neither text.
 StripLength BoardStripLength(Component& c, const Recordset& strip, bool shortTime,
                              int linesPerPage);
 

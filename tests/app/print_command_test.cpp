@@ -52,9 +52,12 @@ TEST(PrintCommand, ARefusalIsAMessageAndStatusOne) {
   EXPECT_NE(run.out.find("You must select a specific production list to be printed."),
             std::string::npos)
       << run.out;
-  ToolRun board = RunTool(home, "print PRODBOARD --mode 2 --set Combo13=#1");
-  EXPECT_EQ(board.status, 1);  // no production board job yet: nothing printed
-  EXPECT_NE(board.out.find("nothing was printed"), std::string::npos) << board.out;
+  // Combo13's third entry is the line before the stored strip layouts: no layout.
+  ToolRun board = RunTool(home, "print PRODBOARD --mode 2 --set Combo13=#2");
+  EXPECT_EQ(board.status, 1);
+  EXPECT_NE(board.out.find("You did not select a valid strip layout for this print."),
+            std::string::npos)
+      << board.out;
 }
 
 TEST(SavedCommand, ListsTheSavedDocumentsNewestFirst) {

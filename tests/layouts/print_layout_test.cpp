@@ -34,7 +34,7 @@ TEST(PrintLayout, AContinuedTextPrintsAsOneBlockAndTheLoopGoesOnAfterIt) {
 
 TEST(PrintLayout, PageStylesOnFirstAndContinuationPages) {
   LayoutRun run;
-  run.Forms({Item().Text("every page").PageStyle(0).Page2Adjust(-360).Top(1000),
+  run.Forms({Item().Text("every page").PageStyle(0).Page2Adjust(-360).Top(1200),
              Item().Text("first only").PageStyle(1).Page2Adjust(-360).Top(1400),
              Item().Text("continued").PageStyle(2).Page2Adjust(-360).Top(1800),
              Item().Text("never").PageStyle(4).Top(2200)});
@@ -44,8 +44,8 @@ TEST(PrintLayout, PageStylesOnFirstAndContinuationPages) {
   PrintLayout(run.c, 100, true, false, run.tables, run.variables, kContinuationPage);
   EXPECT_EQ(PageTexts(run.doc(), 1), (std::vector<std::string>{"every page", "first only"}));
   EXPECT_EQ(PageTexts(run.doc(), 2), (std::vector<std::string>{"every page", "continued"}));
-  EXPECT_EQ(run.doc().PageAt(1).FindText("every")->y, 1000);
-  EXPECT_EQ(run.doc().PageAt(2).FindText("every")->y, 640);
+  EXPECT_EQ(run.doc().PageAt(1).FindText("every")->y, 1200);
+  EXPECT_EQ(run.doc().PageAt(2).FindText("every")->y, 840);
   EXPECT_EQ(run.doc().PageAt(2).FindText("continued")->y, 1440);
   // The footer prints on both.
   EXPECT_EQ(run.doc().FindTexts(kBannerLine).size(), 2u);

@@ -239,11 +239,14 @@ TEST_F(Frame, FooterCarriesTheBannerAndTheClocksDateAndTime) {
     const double y = kLetterHeight - 720 - dev->TextHeight("X") - 30;
     EXPECT_NEAR(banner->y, y, 1e-9);
     EXPECT_NEAR(stamp->y, y, 1e-9);
-    EXPECT_EQ(banner->x, 0);
+    // Inside the printable area: no margin confirmed at the sides, so the least border.
+    EXPECT_EQ(banner->x, kPrintableBorder);
     EXPECT_TRUE(banner->font.italic);
     EXPECT_EQ(banner->font.size, 7);
-    // Flush right at the page width (less the preview's small inset).
-    EXPECT_NEAR(stamp->x + stamp->width, kLetterWidth, 7);
+    // Flush right at the area's right edge (less the preview's small inset).
+    EXPECT_NEAR(stamp->x + stamp->width, kLetterWidth - kPrintableBorder, 7);
+    EXPECT_LE(stamp->x + stamp->width, kLetterWidth - kPrintableBorder);
+    EXPECT_NEAR(FooterTop(c), y, 1e-9);
     EXPECT_EQ(dev->Font(), (FontSpec{"Arial", 7, false, true}));  // the footer font stays set
   }
 }

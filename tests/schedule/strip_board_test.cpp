@@ -193,5 +193,70 @@ TEST_F(StripBoardTest, ListsTheShootingDays) {
   EXPECT_EQ(days[2].StoredDate(), "          ");
 }
 
+// A combined strip headed by its last scene, whose middle part is omitted, and an omitted
+// ordinary strip. Scene numbers 8, 9 and 10 sort "10", "8", "9" as plain text.
+class OmittedAndCombinedTest : public StripBoardTest {
+ protected:
+  OmittedAndCombinedTest()
+      : StripBoardTest(R"SQL(
+INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, BDPARENT, SCENENUM, SEQ_START,
+                 SEQ_END, LINECOUNT, OVERRIDEPAGES, OVERRIDETIME, OMITTED) VALUES
+  (10, 10, -1, 0, 10, '10', 30, 31, 56, '', NULL, 0),
+  (8, NULL, -1, 0, 10, '8', 10, 11, 28, '', NULL, 0),
+  (9, NULL, -1, 0, 10, '9', 20, 21, 14, '', NULL, -1),
+  (12, 20, -1, 0, 0, '12', 40, 41, 112, '2', 0.0625, -1),
+  (13, 30, -1, 0, 13, '13', 50, 51, 56, '', NULL, -1),
+  (14, NULL, -1, 0, 13, '13A', 52, 53, 56, '', NULL, -1);
+)SQL") {}
+};
+
+TEST_F(OmittedAndCombinedTest, CombinedStripsReadInScriptOrderAndOmittedScenesAddNothing) {
+  Recordset head = Strip(10);
+  StripScenes scenes = StripSceneAndLength(c, head, 56);
+  EXPECT_EQ(scenes.scenes, "8, 9 OMITTED, 10") << "script order, whichever part heads the strip";
+  EXPECT_EQ(scenes.quotedScenes, "\"8\", \"9\", \"10\"");
+  EXPECT_EQ(scenes.pages, "1-4/8") << "8 (4/8) and 10 (1 page); the omitted 9 adds nothing";
+  EXPECT_FALSE(scenes.omitted);
+  StripLength length = BoardStripLength(c, head, true, 56);
+  EXPECT_EQ(length.pages, "1-4/8");
+  EXPECT_EQ(length.time, "1:30");
+
+  // An omitted scene has no length, even a typed-in one, and no time.
+  Recordset omitted = Strip(12);
+  EXPECT_TRUE(IsOmitted(omitted));
+  length = StripLengthTexts(omitted, false, 56);
+  EXPECT_EQ(length.pages, "");
+  EXPECT_EQ(length.time, "");
+  EXPECT_EQ(StripSceneAndLength(c, omitted, 56).scenes, "12 OMITTED");
+
+  // A combined strip whose every scene is omitted.
+  Recordset allOmitted = Strip(13);
+  scenes = StripSceneAndLength(c, allOmitted, 56);
+  EXPECT_TRUE(scenes.omitted);
+  EXPECT_EQ(scenes.pages, "");
+  length = BoardStripLength(c, allOmitted, true, 56);
+  EXPECT_EQ(length.pages, "");
+  EXPECT_EQ(length.time, "");
+}
+
+TEST(SceneNumberOrder, NumbersCompareAsNumbersThenByTheirRest) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool before;
+    const char* why;
+  } cases[] = {
+      {"9", "10", true, "nine comes before ten, though \"10\" < \"9\" as text"},
+      {"10", "9", false, "and not the other way"},
+      {"12", "12A", true, "the bare number first"},
+      {"12A", "12B", true, "then its letters"},
+      {"007", "7A", true, "leading zeros do not count"},
+      {"99", "A1", true, "numbered scenes before lettered ones"},
+      {"A2", "A1", false, "lettered scenes as text"},
+      {"5", "5", false, "equal numbers"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(SceneNumberBefore(k.a, k.b), k.before) << k.why;
+}
+
 }  // namespace
 }  // namespace vantprint

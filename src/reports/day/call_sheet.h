@@ -10,8 +10,9 @@ namespace vantprint {
 
 struct Component;
 
-// Draws the front page of the day whose separator strip has this SEQ_NUM and STRIPID. Always one
-// page. Database and device errors propagate.
+// Draws the front page of the day whose separator strip has this SEQ_NUM and STRIPID: one
+// page, and continuation sheets headed with the day, its date and "(continued)" when the blocks do
+// not fit on one. Database and device errors propagate.
 void PrintCallSheetFront(Component& c, float stripSEQ, std::int32_t dayStripId);
 
 // Draws the back page(s) of the day whose separator strip has this STRIPID; starts new pages

@@ -22,10 +22,9 @@ namespace vantprint {
 
 namespace {
 
-constexpr double kDefaultTop = 500;
-constexpr double kTitleFontSize = 11;
 constexpr double kBodyFontSize = 8;
-constexpr double kPageFoot = 720;  // kept free below the last row
+// The last crew rows go on the page of the footer with it, so that it never stands alone.
+constexpr std::size_t kRowsWithFooter = 2;
 // Crew columns; CALL takes the rest.
 constexpr double kNumberWidth = 700;
 constexpr double kTitleWidth = 3800;
@@ -36,7 +35,6 @@ constexpr double kDepartmentGap = 40;
 constexpr double kFooterGap = 200;
 constexpr double kCommentsMinHeight = 1300;
 constexpr double kCommentsPad = 80;
-constexpr double kSignaturesHeight = 800;
 
 constexpr const char* kNotice =
     "No changes in call times, no overtime or forced calls, unless authorized by UPM and "
@@ -61,20 +59,22 @@ std::vector<Cell> CrewCells(const BackPage& p, const std::string& number, const 
           {call, p.right - kCallSheetLeft - kNumberWidth - kTitleWidth - kNameWidth}};
 }
 
-// The page heading and the crew column headings; returns where the rows start.
-double StartCrewPage(BackPage& p) {
-  OutputDevice& d = p.device;
-  SetDeviceFont(d, "Arial", kTitleFontSize, true);
-  PrintCentered(d, kCallSheetLeft, p.right, p.top, "C A L L   S H E E T   -   C R E W");
-  double y = p.top + d.TextHeight("X") + 80;
-  SetDeviceFont(d, "Arial", kBodyFontSize);
+// The page heading: the title, the day, its date and the project.
+double StartPage(BackPage& p) {
   std::string line = "DAY " + std::to_string(p.day.number);
   const std::string date = MediumDate(p.day);
   if (!date.empty()) line += "   " + date;
   if (!p.facts.title.empty()) line += "   " + p.facts.title;
-  PrintCentered(d, kCallSheetLeft, p.right, y, line);
-  y += d.TextHeight("X") + 120;
-  return DrawHeadingCells(d, y, CrewCells(p, "NO.", "TITLE", "NAME", "CALL"), kBarFill, kWhite);
+  const double y = DrawSheetHeading(p.device, p.top, "C A L L   S H E E T   -   C R E W", line);
+  SetDeviceFont(p.device, "Arial", kBodyFontSize);
+  return y;
+}
+
+// The page heading and the crew column headings; returns where the rows start.
+double StartCrewPage(BackPage& p) {
+  const double y = StartPage(p);
+  return DrawHeadingCells(p.device, y, CrewCells(p, "NO.", "TITLE", "NAME", "CALL"), kBarFill,
+                          kWhite);
 }
 
 // Plain text cells, no outlines, the row as tall as its tallest cell.
@@ -109,6 +109,17 @@ double CommentsHeight(BackPage& p, const std::vector<std::string>& comments) {
     text += d.TextHei();
   }
   return std::max(kCommentsMinHeight, text + 2 * kCommentsPad + d.TextHeight("X") + 80);
+}
+
+// The height of the footer below the last row.
+double FooterHeight(BackPage& p, const std::vector<std::string>& comments) {
+  OutputDevice& d = p.device;
+  DeviceStateSaver saved(d);
+  SetDeviceFont(d, "Arial", 7);
+  double height = kFooterGap + d.TextHeight("X") + 100;
+  SetDeviceFont(d, "Arial", kBodyFontSize);
+  height += d.TextHeight("X") + 120 + CommentsHeight(p, comments);
+  return height + kFooterGap + SignaturesHeight(d);
 }
 
 void PrintFooter(BackPage& p, double y, const std::vector<std::string>& comments) {
@@ -162,8 +173,8 @@ void PrintCallSheetBack(Component& c, float stripSEQ, std::int32_t dayStripId) {
   const ProjectFacts facts = LoadProjectFacts(c);
   BackPage page{c, d, *crew, day, facts};
   page.right = CallSheetRight(d);
-  page.top = d.MarginTop() > 0 ? d.MarginTop() : kDefaultTop;
-  page.bottom = d.PageHeight() - kPageFoot;
+  page.top = CallSheetTop(c);
+  page.bottom = CallSheetBottom(c);
   DeviceStateSaver saved(d);
   d.SetMarginLeft(0);
   d.SetMarginRight(0);
@@ -174,7 +185,14 @@ void PrintCallSheetBack(Component& c, float stripSEQ, std::int32_t dayStripId) {
   const std::map<std::int32_t, int> required = CrewRequired(c, day, crewCategory);
   const std::map<std::int32_t, std::vector<std::string>> people = AssignedPeople(c, *crew, day);
 
-  double y = StartCrewPage(page);
+  // The rows first, with a department heading before the first position of each department.
+  struct Entry {
+    std::string department;  // "" when the row goes on in the same department
+    std::vector<Cell> cells;
+    double height = 0;
+  };
+  std::vector<Entry> entries;
+  SetDeviceFont(d, "Arial", kBodyFontSize);
   std::int32_t department = -1;
   for (const CrewPosition& position : CrewPositions(c, crewCategory)) {
     const auto call = times.find(position.element);
@@ -184,32 +202,46 @@ void PrintCallSheetBack(Component& c, float stripSEQ, std::int32_t dayStripId) {
     if (names != people.end()) {
       for (const std::string& name : names->second) who += (who.empty() ? "" : ", ") + name;
     }
-    const std::vector<Cell> cells =
-        CrewCells(page, need == required.end() ? "" : std::to_string(need->second), position.title,
-                  who, call == times.end() ? "" : call->second.First());
-    SetDeviceFont(d, "Arial", kBodyFontSize);
-    const bool newDepartment = position.department != department;
-    const double needed = CellRowHeight(d, cells) + (newDepartment ? DepartmentHeight(d) : 0);
-    if (y + needed > page.bottom) {
+    Entry entry;
+    entry.cells = CrewCells(page, need == required.end() ? "" : std::to_string(need->second),
+                            position.title, who, call == times.end() ? "" : call->second.First());
+    entry.height = CellRowHeight(d, entry.cells);
+    if (position.department != department) {
+      department = position.department;
+      entry.department = position.departmentName.empty() ? " " : position.departmentName;
+      entry.height += DepartmentHeight(d);
+    }
+    entries.push_back(std::move(entry));
+  }
+  const std::vector<std::string> comments = DayComments(c, day.stripId);
+  const double footer = FooterHeight(page, comments);
+  const std::size_t keepFrom =
+      entries.size() > kRowsWithFooter ? entries.size() - kRowsWithFooter : 0;
+  double tail = footer;
+  for (std::size_t i = keepFrom; i < entries.size(); ++i) tail += entries[i].height;
+
+  double y = StartCrewPage(page);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    const bool lastRows = i == keepFrom && i > 0;
+    if (y + entry.height > page.bottom || (lastRows && y + tail > page.bottom)) {
       d.NewPage();
       y = StartCrewPage(page);
     }
-    if (newDepartment) {
-      department = position.department;
-      y = DrawHeadingCells(d, y + kDepartmentGap,
-                           {{position.departmentName, page.right - kCallSheetLeft}}, kHeadingFill,
-                           kBlack);
+    SetDeviceFont(d, "Arial", kBodyFontSize);
+    if (!entry.department.empty()) {
+      y = DrawHeadingCells(d, y + kDepartmentGap, {{entry.department, page.right - kCallSheetLeft}},
+                           kHeadingFill, kBlack);
     }
-    y = PrintCrewRow(page, y, cells);
+    y = PrintCrewRow(page, y, entry.cells);
   }
 
   SetDeviceFont(d, "Arial", kBodyFontSize);
-  const std::vector<std::string> comments = DayComments(c, day.stripId);
-  const double footer =
-      kFooterGap + 600 + CommentsHeight(page, comments) + kFooterGap + kSignaturesHeight;
-  if (y + footer > d.PageHeight() - kDefaultTop) {
+  if (y + footer > page.bottom) {
+    // Only when the comments alone fill most of a page: the footer on a page of its own, headed
+    // like the others.
     d.NewPage();
-    y = page.top;
+    y = StartPage(page);
   }
   PrintFooter(page, y + kFooterGap, comments);
 }

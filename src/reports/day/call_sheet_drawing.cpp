@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "companions/crew_directory.h"
+#include "component/component.h"
 #include "output/page_frame.h"
 #include "output/text_block.h"
 #include "reports/day/call_sheet_day.h"
@@ -20,6 +21,11 @@ constexpr double kSignatureLeft = kCallSheetLeft + 50;
 constexpr double kSignatureRight = 8500;
 constexpr double kSignatureRow = 330;
 constexpr double kSignatureFontSize = 8;
+// The heading of a later page.
+constexpr double kSheetTitleFontSize = 11;
+constexpr double kSheetDayFontSize = 8;
+constexpr double kSheetTitleGap = 80;
+constexpr double kSheetHeadingGap = 160;
 
 void Outline(OutputDevice& device, double x1, double y1, double x2, double y2) {
   device.SetBrushStyle(kBrushTransparent);
@@ -37,6 +43,26 @@ void Fill(OutputDevice& device, double x1, double y1, double x2, double y2, RgbC
 
 double CallSheetRight(const OutputDevice& device) {
   return device.PageWidth() - kCallSheetSideMargin;
+}
+
+double CallSheetTop(Component& c) {
+  return std::max<double>(PrintableAreaOf(c).top, c.outputDevice->MarginTop());
+}
+
+double CallSheetBottom(Component& c) {
+  return PrintableAreaOf(c).bottom;
+}
+
+double DrawSheetHeading(OutputDevice& device, double top, const std::string& title,
+                        const std::string& dayLine) {
+  DeviceStateSaver saved(device);
+  const double right = CallSheetRight(device);
+  SetDeviceFont(device, "Arial", kSheetTitleFontSize, true);
+  PrintCentered(device, kCallSheetLeft, right, top, title);
+  const double y = top + device.TextHeight("X") + kSheetTitleGap;
+  SetDeviceFont(device, "Arial", kSheetDayFontSize);
+  PrintCentered(device, kCallSheetLeft, right, y, dayLine);
+  return y + device.TextHeight("X") + kSheetHeadingGap;
 }
 
 void PutText(OutputDevice& device, double x, double y, const std::string& text, RgbColor color) {
@@ -62,6 +88,16 @@ double DrawBar(OutputDevice& device, double top, const std::string& text) {
   const double textTop = top + (kBarHeight - device.TextHeight(text)) / 2;
   PrintCentered(device, kCallSheetLeft, right, textTop, text);
   return top + kBarHeight;
+}
+
+double BarHeight() {
+  return kBarHeight;
+}
+
+double HeadingCellsHeight(OutputDevice& device) {
+  DeviceStateSaver saved(device);
+  device.SetFontBold(true);
+  return device.TextHeight("X") + 2 * kHeadingPad;
 }
 
 double DrawHeadingCells(OutputDevice& device, double top, const std::vector<Cell>& cells,
@@ -129,6 +165,13 @@ double PutLabelValue(OutputDevice& device, double x, double y, const std::string
     bottom = std::max(bottom, y + device.TextHei());
   }
   return bottom;
+}
+
+double SignaturesHeight(OutputDevice& device) {
+  DeviceStateSaver saved(device);
+  device.SetFontSize(kSignatureFontSize);
+  // Two rows, each with room for a name that goes on the line below its label.
+  return 2 * kSignatureRow + 2 * (device.TextHeight("X") + 80);
 }
 
 double DrawSignatures(OutputDevice& device, CrewDirectory& crew, double top) {

@@ -11,6 +11,7 @@
 namespace vantprint {
 
 class CrewDirectory;
+struct Component;
 
 // The left edge of every block; the right edge keeps the same distance from the paper's edge.
 inline constexpr double kCallSheetLeft = 720;
@@ -22,6 +23,15 @@ inline constexpr RgbColor kBarFill = kBlack;
 inline constexpr double kCellInset = 50;
 
 double CallSheetRight(const OutputDevice& device);
+// The top and the lowest line of a call sheet page: the printable area every report keeps to,
+// and not above the device's top margin.
+double CallSheetTop(Component& c);
+double CallSheetBottom(Component& c);
+
+// The heading of a page after the first: the title spaced out in bold, centred at top, and under
+// it the day line ("DAY 3   19-May-27 ..."). Returns where the page's blocks start.
+double DrawSheetHeading(OutputDevice& device, double top, const std::string& title,
+                        const std::string& dayLine);
 
 struct Cell {
   std::string text;
@@ -36,6 +46,9 @@ std::string CutToWidth(OutputDevice& device, const std::string& text, double wid
 
 // A black bar across the block with the text in bold white, centred.
 double DrawBar(OutputDevice& device, double top, const std::string& text);
+double BarHeight();
+// The height of a row of heading cells in the device font.
+double HeadingCellsHeight(OutputDevice& device);
 // One row of outlined heading cells on a fill, the text bold in textColor.
 double DrawHeadingCells(OutputDevice& device, double top, const std::vector<Cell>& cells,
                         RgbColor fill, RgbColor textColor);
@@ -51,5 +64,7 @@ double PutLabelValue(OutputDevice& device, double x, double y, const std::string
 
 // The signature block: the assistant directors, the production manager and the approval line.
 double DrawSignatures(OutputDevice& device, CrewDirectory& crew, double top);
+// The height the signature block takes, with room for names that wrap.
+double SignaturesHeight(OutputDevice& device);
 
 }  // namespace vantprint

@@ -26,7 +26,6 @@ namespace vantprint {
 
 namespace {
 
-constexpr double kDefaultTitleTop = 500;
 constexpr double kTitleFontSize = 11;
 constexpr double kBodyFontSize = 8;
 // Logo (or project title) at the left, company and location centred, the day box at the right.
@@ -66,7 +65,7 @@ constexpr double kItemWidth = 4000;
 constexpr double kExtrasTimeWidth = 1000;
 // Kept free at the foot of the page for the advance schedule and the signatures.
 constexpr double kFootReserve = 1900;
-constexpr double kPageBottomMargin = 500;
+constexpr double kSignaturesGap = 60;
 
 constexpr const char* kNotice =
     "No changes in call times, no overtime or forced calls, unless authorized by UPM and Producer";
@@ -80,7 +79,28 @@ struct FrontPage {
   std::int32_t castCategory = 0;
   std::int32_t extrasCategory = 0;
   double right = 0;
+  double top = 0;     // of the title, and of the heading of a continuation sheet
+  double bottom = 0;  // the lowest line anything may reach
 };
+
+// Ends the page and starts a continuation sheet headed with the day, its date and
+// "(continued)"; returns where the blocks go on.
+double ContinuationSheet(FrontPage& p) {
+  p.device.NewPage();
+  std::string line = "DAY " + std::to_string(p.day.number);
+  const std::string date = MediumDate(p.day);
+  if (!date.empty()) line += "   " + date;
+  line += "   (continued)";
+  const double y = DrawSheetHeading(p.device, p.top, "C A L L   S H E E T", line);
+  SetDeviceFont(p.device, "Arial", kBodyFontSize);
+  return y;
+}
+
+// y itself when height fits between y and the foot of the page, else the top of a continuation
+// sheet.
+double RoomFor(FrontPage& p, double y, double height) {
+  return y + height <= p.bottom ? y : ContinuationSheet(p);
+}
 
 double DrawTitleBlock(FrontPage& p, const ProjectFacts& facts, double top) {
   OutputDevice& d = p.device;
@@ -183,33 +203,43 @@ double DrawHeaderFacts(FrontPage& p, const ProjectFacts& facts, double top) {
 double DrawTodaysSchedule(FrontPage& p, double top) {
   OutputDevice& d = p.device;
   SetDeviceFont(d, "Arial", kBodyFontSize);
-  double y = DrawBar(d, top, "T O D A Y ' S   S C H E D U L E");
   const double locationWidth = p.right - kCallSheetLeft - kSetWidth - kScenesWidth - kCastWidth -
                                kDayNightWidth - kPagesWidth;
-  y = DrawHeadingCells(d, y,
-                       {{"SET", kSetWidth},
-                        {"SCENES", kScenesWidth},
-                        {"CAST", kCastWidth},
-                        {"D/N", kDayNightWidth},
-                        {"PAGES", kPagesWidth},
-                        {"LOCATION", locationWidth}},
-                       kHeadingFill, kBlack);
+  const std::vector<Cell> headings = {{"SET", kSetWidth},     {"SCENES", kScenesWidth},
+                                      {"CAST", kCastWidth},   {"D/N", kDayNightWidth},
+                                      {"PAGES", kPagesWidth}, {"LOCATION", locationWidth}};
+  // The bar and the column headings, again at the top of a continuation sheet.
+  auto tableHead = [&](double y) {
+    y = DrawBar(d, y, "T O D A Y ' S   S C H E D U L E");
+    return DrawHeadingCells(d, y, headings, kHeadingFill, kBlack);
+  };
+  const double headHeight = BarHeight() + HeadingCellsHeight(d);
+  std::vector<std::vector<Cell>> rows;
   std::string total;
   for (const ScheduleRow& row : ScheduleRows(p.c, p.crew, p.day, p.castCategory)) {
     p.progress.setCaptionLine("Data for scene(s) " + row.scenes);
     total = AddPageLengths(total, row.pages);
-    y = DrawCellRow(d, y,
-                    {{row.set, kSetWidth},
-                     {row.scenes, kScenesWidth},
-                     {row.cast, kCastWidth},
-                     {row.dayNight, kDayNightWidth},
-                     {row.pages, kPagesWidth},
-                     {row.location, locationWidth}});
+    rows.push_back({{row.set, kSetWidth},
+                    {row.scenes, kScenesWidth},
+                    {row.cast, kCastWidth},
+                    {row.dayNight, kDayNightWidth},
+                    {row.pages, kPagesWidth},
+                    {row.location, locationWidth}});
+  }
+  const std::vector<Cell> totalRow = {
+      {"TOTAL PAGES " + (total.empty() ? "0" : total), p.right - kCallSheetLeft}};
+
+  double y = RoomFor(p, top, headHeight + CellRowHeight(d, rows.empty() ? totalRow : rows[0]));
+  y = tableHead(y);
+  for (const std::vector<Cell>& row : rows) {
+    const double height = CellRowHeight(d, row);
+    if (y + height > p.bottom) y = tableHead(ContinuationSheet(p));
+    y = DrawCellRow(d, y, row);
   }
   DeviceStateSaver saved(d);
   d.SetFontBold(true);
-  return DrawCellRow(d, y,
-                     {{"TOTAL PAGES " + (total.empty() ? "0" : total), p.right - kCallSheetLeft}});
+  if (y + CellRowHeight(d, totalRow) > p.bottom) y = tableHead(ContinuationSheet(p));
+  return DrawCellRow(d, y, totalRow);
 }
 
 double DrawCastCalls(FrontPage& p, const std::map<std::int32_t, CallTime>& times, double top) {
@@ -217,30 +247,37 @@ double DrawCastCalls(FrontPage& p, const std::map<std::int32_t, CallTime>& times
   SetDeviceFont(d, "Arial", kBodyFontSize);
   const double remarksWidth =
       p.right - kCallSheetLeft - kCastNameWidth - kCharacterWidth - kSwfWidth - 3 * kTimeWidth;
-  double y = DrawHeadingCells(d, top,
-                              {{"CAST", kCastNameWidth},
-                               {"CHARACTER", kCharacterWidth},
-                               {"SWF", kSwfWidth},
-                               {"LEAVE", kTimeWidth},
-                               {"MAKEUP", kTimeWidth},
-                               {"ON SET", kTimeWidth},
-                               {"REMARKS", remarksWidth}},
-                              kBarFill, kWhite);
+  const std::vector<Cell> headings = {{"CAST", kCastNameWidth}, {"CHARACTER", kCharacterWidth},
+                                      {"SWF", kSwfWidth},       {"LEAVE", kTimeWidth},
+                                      {"MAKEUP", kTimeWidth},   {"ON SET", kTimeWidth},
+                                      {"REMARKS", remarksWidth}};
+  auto tableHead = [&](double y) { return DrawHeadingCells(d, y, headings, kBarFill, kWhite); };
+  const double headHeight = HeadingCellsHeight(d);
+  double y = top;
+  bool first = true;
   for (const DayElement& cast : DayElements(p.c, p.day, p.castCategory)) {
     p.progress.setCaptionLine("Call times for " + cast.name);
     const auto time = times.find(cast.element);
     const CallTime call = time == times.end() ? CallTime{} : time->second;
     const std::string actor = p.crew.AssignedPersonText(cast.element);
-    y = DrawCellRow(
-        d, y,
-        {{std::to_string(cast.number) + ". " + (actor.empty() ? cast.name : actor), kCastNameWidth},
-         {cast.name, kCharacterWidth},
-         {DayStatusCode(p.c, p.day, cast.element), kSwfWidth},
-         {call.First(), kTimeWidth},
-         {call.Makeup(), kTimeWidth},
-         {OnSetTime(p.c, p.day.stripIds, cast.element), kTimeWidth},
-         {Trimmed(call.remarks), remarksWidth}});
+    const std::vector<Cell> row = {
+        {std::to_string(cast.number) + ". " + (actor.empty() ? cast.name : actor), kCastNameWidth},
+        {cast.name, kCharacterWidth},
+        {DayStatusCode(p.c, p.day, cast.element), kSwfWidth},
+        {call.First(), kTimeWidth},
+        {call.Makeup(), kTimeWidth},
+        {OnSetTime(p.c, p.day.stripIds, cast.element), kTimeWidth},
+        {Trimmed(call.remarks), remarksWidth}};
+    const double height = CellRowHeight(d, row);
+    if (first) {
+      y = tableHead(RoomFor(p, y, headHeight + height));
+      first = false;
+    } else if (y + height > p.bottom) {
+      y = tableHead(ContinuationSheet(p));
+    }
+    y = DrawCellRow(d, y, row);
   }
+  if (first) y = tableHead(RoomFor(p, y, headHeight));  // a day without cast keeps its headings
   return y;
 }
 
@@ -250,43 +287,77 @@ double DrawExtras(FrontPage& p, const std::map<std::int32_t, CallTime>& times, d
   if (extras.empty()) return top;
   OutputDevice& d = p.device;
   SetDeviceFont(d, "Arial", kBodyFontSize);
-  const double bottomLimit = d.PageHeight() - kPageBottomMargin - kFootReserve;
   const double restWidth = p.right - kCallSheetLeft - kItemWidth - 2 * kExtrasTimeWidth;
-  double y = DrawBar(d, top, "STAND-INS / ATMOSPHERE (EXTRAS)");
-  y = DrawHeadingCells(d, y,
-                       {{"ITEM", kItemWidth},
-                        {"CALL TIME", kExtrasTimeWidth},
-                        {"ON SET", kExtrasTimeWidth},
-                        {"", restWidth}},
-                       kHeadingFill, kBlack);
+  std::vector<std::vector<Cell>> rows;
   for (const DayElement& extra : extras) {
     const auto time = times.find(extra.element);
-    const std::vector<Cell> row = {
-        {extra.name, kItemWidth},
-        {time == times.end() ? "" : time->second.First(), kExtrasTimeWidth},
-        {OnSetTime(p.c, p.day.stripIds, extra.element), kExtrasTimeWidth},
-        {"", restWidth}};
-    if (y + CellRowHeight(d, row) > bottomLimit) break;
-    y = DrawCellRow(d, y, row);
+    rows.push_back({{extra.name, kItemWidth},
+                    {time == times.end() ? "" : time->second.First(), kExtrasTimeWidth},
+                    {OnSetTime(p.c, p.day.stripIds, extra.element), kExtrasTimeWidth},
+                    {"", restWidth}});
   }
+  auto tableHead = [&](double y) {
+    y = DrawBar(d, y, "STAND-INS / ATMOSPHERE (EXTRAS)");
+    return DrawHeadingCells(d, y,
+                            {{"ITEM", kItemWidth},
+                             {"CALL TIME", kExtrasTimeWidth},
+                             {"ON SET", kExtrasTimeWidth},
+                             {"", restWidth}},
+                            kHeadingFill, kBlack);
+  };
+  auto moreRow = [&](std::size_t left) {
+    return std::vector<Cell>{
+        {"and " + std::to_string(left) + " more not listed here", p.right - kCallSheetLeft}};
+  };
+  const double headHeight = BarHeight() + HeadingCellsHeight(d);
+  // The rows that fit above the space kept for the advance schedule and the signatures, with a
+  // line saying how many more there are when not all of them do.
+  auto rowsThatFit = [&](double y) {
+    const double limit = p.bottom - kFootReserve;
+    y += headHeight;
+    std::size_t n = 0;
+    for (; n < rows.size(); ++n) {
+      const double more = n + 1 < rows.size() ? CellRowHeight(d, moreRow(rows.size() - n - 1)) : 0;
+      if (y + CellRowHeight(d, rows[n]) + more > limit) break;
+      y += CellRowHeight(d, rows[n]);
+    }
+    return n;
+  };
+  double y = top;
+  std::size_t shown = rowsThatFit(y);
+  if (shown == 0) {
+    y = ContinuationSheet(p);
+    shown = rowsThatFit(y);
+  }
+  y = tableHead(y);
+  for (std::size_t n = 0; n < shown; ++n) y = DrawCellRow(d, y, rows[n]);
+  if (shown < rows.size()) y = DrawCellRow(d, y, moreRow(rows.size() - shown));
   return y;
 }
 
-double DrawAdvanceSchedule(FrontPage& p, double top) {
+double AdvanceScheduleHeight(FrontPage& p, const std::string& line) {
   OutputDevice& d = p.device;
+  return BarHeight() + (line.empty() ? 0 : CellRowHeight(d, {{line, p.right - kCallSheetLeft}}));
+}
+
+// The advance schedule's one line: "Next Shoot - ", the date, ": Scene(s) " and the scenes; ""
+// when no shooting day with scenes follows.
+std::string AdvanceLine(FrontPage& p) {
   p.progress.setCaptionLine("Checking next day");
   const AdvanceDay next = NextShootDay(p.c, p.day);
-  SetDeviceFont(d, "Arial", kBodyFontSize);
+  if (!next.found || next.scenes.empty()) return "";
+  p.progress.setCaptionLine("Printing next day scenes");
+  // A stored date that reads as no date is as unknown as a blank one, not the zero date.
+  const std::string date = ParseStoredDate(next.storedDate).days == 0
+                               ? "(Date TBA)"
+                               : FormatFullDayDate(p.c.DateFormats, next.storedDate);
+  return "Next Shoot - " + date + ": Scene(s) " + next.scenes;
+}
+
+double DrawAdvanceSchedule(FrontPage& p, const std::string& line, double top) {
+  OutputDevice& d = p.device;
   double y = DrawBar(d, top, "TENTATIVE ADVANCE SCHEDULE");
-  if (next.found && !next.scenes.empty()) {
-    p.progress.setCaptionLine("Printing next day scenes");
-    // A stored date that reads as no date is as unknown as a blank one, not the zero date.
-    const std::string date = ParseStoredDate(next.storedDate).days == 0
-                                 ? "(Date TBA)"
-                                 : FormatFullDayDate(p.c.DateFormats, next.storedDate);
-    y = DrawCellRow(
-        d, y, {{"Next Shoot - " + date + ": Scene(s) " + next.scenes, p.right - kCallSheetLeft}});
-  }
+  if (!line.empty()) y = DrawCellRow(d, y, {{line, p.right - kCallSheetLeft}});
   return y;
 }
 
@@ -306,8 +377,9 @@ void PrintCallSheetFront(Component& c, float stripSEQ, std::int32_t dayStripId) 
   page.castCategory = crew->CategoryNumber("Cast");
   page.extrasCategory = crew->CategoryNumber("Extras");
   page.right = CallSheetRight(d);
+  page.bottom = CallSheetBottom(c);
+  page.top = CallSheetTop(c);
 
-  const double title = d.MarginTop() > 0 ? d.MarginTop() : kDefaultTitleTop;
   DeviceStateSaver saved(d);
   d.SetMarginLeft(0);
   d.SetMarginRight(0);
@@ -315,14 +387,21 @@ void PrintCallSheetFront(Component& c, float stripSEQ, std::int32_t dayStripId) 
 
   const ProjectFacts facts = LoadProjectFacts(c);
   const std::map<std::int32_t, CallTime> times = LoadCallTimes(c, day.stripId);
-  double y = DrawTitleBlock(page, facts, title);
+  double y = DrawTitleBlock(page, facts, page.top);
   y = DrawHeaderFacts(page, facts, y + kFactsGap);
   y = DrawTodaysSchedule(page, y + kBlockGap);
   y = DrawCastCalls(page, times, y + kBlockGap);
   y = DrawExtras(page, times, y + kBlockGap);
-  y = DrawAdvanceSchedule(page, y + kBlockGap);
+
+  // The advance schedule and the signatures stay together at the end of the last sheet.
   SetDeviceFont(d, "Arial", kBodyFontSize);
-  DrawSignatures(d, *crew, y + kBlockGap + 60);
+  const std::string advance = AdvanceLine(page);
+  const double foot = kBlockGap + AdvanceScheduleHeight(page, advance) + kBlockGap +
+                      kSignaturesGap + SignaturesHeight(d);
+  y = RoomFor(page, y, foot);
+  y = DrawAdvanceSchedule(page, advance, y + kBlockGap);
+  SetDeviceFont(d, "Arial", kBodyFontSize);
+  DrawSignatures(d, *crew, y + kBlockGap + kSignaturesGap);
 }
 
 }  // namespace vantprint

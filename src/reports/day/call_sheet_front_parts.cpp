@@ -80,18 +80,6 @@ bool UsedBetween(Component& c, std::int32_t element, const std::string& range) {
   return used;
 }
 
-// The scene numbers of a strip and of the parts combined with it.
-std::string ScenesOfStrip(Component& c, std::int32_t stripId, const std::string& sceneNumber) {
-  std::string scenes = Trimmed(sceneNumber);
-  Recordset parts =
-      ROsqlString(c, "SELECT SCENENUM FROM SCD WHERE BDPARENT = " + std::to_string(stripId) +
-                         " AND STRIPID <> " + std::to_string(stripId) + " ORDER BY SEQ_START");
-  for (; !parts.IsEOF(); parts.MoveNext())
-    Append(scenes, Trimmed(FieldText(parts, "SCENENUM")), ", ");
-  CloseRecordset(parts);
-  return scenes;
-}
-
 }  // namespace
 
 std::vector<ScheduleRow> ScheduleRows(Component& c, CrewDirectory& crew, const CallSheetDay& day,
@@ -102,15 +90,20 @@ std::vector<ScheduleRow> ScheduleRows(Component& c, CrewDirectory& crew, const C
     row.set = group.set;
     row.dayNight = group.dayNight;
     const std::string groupIds = IdList(group.ids);
-    std::vector<std::int32_t> all;
-    Recordset strips = ROsqlString(c, "SELECT * FROM SCD WHERE STRIPID IN (" + groupIds +
-                                          ") OR BDPARENT IN (" + groupIds + ") ORDER BY SEQ_START");
+    // Each strip with all its scenes in script order; omitted scenes are marked and add nothing.
+    Recordset strips =
+        ROsqlString(c, "SELECT * FROM SCD WHERE STRIPID IN (" + groupIds + ") ORDER BY SEQ_NUM");
     for (; !strips.IsEOF(); strips.MoveNext()) {
-      all.push_back(IdOf(strips, "STRIPID"));
-      Append(row.scenes, Trimmed(FieldText(strips, "SCENENUM")), ",");
-      row.pages = AddPageLengths(row.pages, StripPageText(strips, c.LinesPerPage));
+      const StripScenes scenes = StripSceneAndLength(c, strips, c.LinesPerPage);
+      Append(row.scenes, scenes.scenes, ", ");
+      row.pages = AddPageLengths(row.pages, scenes.pages);
     }
     CloseRecordset(strips);
+    std::vector<std::int32_t> all;
+    Recordset parts = ROsqlString(c, "SELECT STRIPID FROM SCD WHERE STRIPID IN (" + groupIds +
+                                         ") OR BDPARENT IN (" + groupIds + ")");
+    for (; !parts.IsEOF(); parts.MoveNext()) all.push_back(IdOf(parts, "STRIPID"));
+    CloseRecordset(parts);
     Recordset cast = ROsqlString(c, ElementsQuery("ATTRIBUTES.SEQ_NUM", castCategory, IdList(all)));
     for (; !cast.IsEOF(); cast.MoveNext()) Append(row.cast, FieldText(cast, "SEQ_NUM"), ",");
     CloseRecordset(cast);
@@ -153,11 +146,8 @@ std::string DayStatusCode(Component& c, const CallSheetDay& day, std::int32_t el
 
 AdvanceDay NextShootDay(Component& c, const CallSheetDay& day) {
   AdvanceDay next;
-  Recordset rs = ROsqlString(c,
-                             "SELECT STRIPID, SEPARATOR_STRIP, FLAGS, NAME, SCENENUM FROM SCD "
-                             "WHERE " +
-                                 std::string(kSceneStripFilter) + " AND SEQ_NUM > " +
-                                 SeqText(day.seq) + " ORDER BY SEQ_NUM");
+  Recordset rs = ROsqlString(c, "SELECT * FROM SCD WHERE " + std::string(kSceneStripFilter) +
+                                    " AND SEQ_NUM > " + SeqText(day.seq) + " ORDER BY SEQ_NUM");
   for (; !rs.IsEOF(); rs.MoveNext()) {
     if (IsTrue(rs, "SEPARATOR_STRIP")) {
       if (FieldText(rs, "FLAGS").starts_with("2")) {
@@ -167,7 +157,7 @@ AdvanceDay NextShootDay(Component& c, const CallSheetDay& day) {
       }
       continue;  // travel, rehearsal and holiday separators lie between shooting days
     }
-    Append(next.scenes, ScenesOfStrip(c, IdOf(rs, "STRIPID"), FieldText(rs, "SCENENUM")), ", ");
+    Append(next.scenes, StripSceneAndLength(c, rs, c.LinesPerPage).scenes, ", ");
   }
   CloseRecordset(rs);
   return next;

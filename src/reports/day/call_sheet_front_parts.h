@@ -14,11 +14,13 @@ struct CallSheetDay;
 
 // One row of today's schedule: consecutive strips of the same set and the same day or night.
 struct ScheduleRow {
-  std::string set;       // the strips' NAME
-  std::string scenes;    // SCENENUMs of the strips and their combined parts, joined by ","
+  std::string set;  // the strips' NAME
+  // The scenes of the strips, each with its combined parts in script order, joined by ", ";
+  // omitted scenes marked "OMITTED"
+  std::string scenes;
   std::string cast;      // cast numbers in the row's breakdown, ascending, joined by ","
   std::string dayNight;  // DAY_NITE
-  std::string pages;     // the summed page length (PageText)
+  std::string pages;     // the summed page length (PageText), omitted scenes left out
   std::string location;  // the location name, or "<not specified>"
 };
 std::vector<ScheduleRow> ScheduleRows(Component& c, CrewDirectory& crew, const CallSheetDay& day,

@@ -6,6 +6,7 @@
 #include "component/query_helpers.h"
 #include "layouts/layouts.h"
 #include "output/output_device.h"
+#include "output/page_frame.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {
@@ -61,6 +62,7 @@ std::string DutyElementCondition(double currDaySEQ, double prevDaySEQ, bool incl
 }
 
 bool PrintDutyList(Component& c, const DutyListChoice& choice) {
+  if (!HasOutputDevice(c)) return false;
   std::unique_ptr<CrewDirectory> crew = CreateCrewDirectory(c);
   DayBounds day = ReadDay(c, choice.dayKey);
   bool allDays = day.currDaySEQ == kAllDays;

@@ -30,8 +30,9 @@ struct DutyListChoice {
 };
 
 // Prints the duty list into one document on c.outputDevice (StartDoc to EndDoc; the printer was
-// confirmed by the caller). False when nothing was printed: an ungrouped list with a name chosen
-// (with its message), or a cancelled run (the document is discarded).
+// confirmed by the caller). False when nothing was printed: no output device (a launch that no
+// printer confirmation came before) or an ungrouped list with a name chosen (each with its
+// message), or a cancelled run (the document is discarded).
 bool PrintDutyList(Component& c, const DutyListChoice& choice);
 
 // Registers launch code 17: the duty list of the print dialog's "Duty Lists" panel.

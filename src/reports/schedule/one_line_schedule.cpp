@@ -1,5 +1,7 @@
 #include "reports/schedule/one_line_schedule.h"
 
+#include <algorithm>
+
 #include "companions/crew_directory.h"
 #include "component/query_helpers.h"
 #include "output/page_frame.h"
@@ -13,8 +15,9 @@ namespace {
 
 // The summary lines start here; the scene number stands at the left edge before them.
 constexpr double kSummaryColumn = 1881;
-// Air between two strips.
+// Air between two strips, and between the scene numbers and the summary.
 constexpr double kStripGap = 40;
+constexpr double kColumnGap = 120;
 
 }  // namespace
 
@@ -45,29 +48,49 @@ bool OneLineSchedule::PrintItem(const ScheduleItem& item) {
     if (progress.cancelButtonPressed()) return false;
 
     SetDeviceFont(d, "Arial", 10);
-    const double y = d.CurrentY();
+    std::string scene = "Scene ?";
     PrintedLength length;
     if (const Recordset* strip = strips_->Find(row.stripId)) {
-      sheet.TextAt(0, y, "Scene " + TrimBlanks(FieldText(*strip, "SCENENUM")));
       length = BoardLengthOf(c_, *strip);
+      scene = "Scene " + length.scenes;
       total = AddPageLengths(total, length.pages);
-    } else {
-      sheet.TextAt(0, y, "Scene ?");
+    }
+    const std::string time = length.time.empty() ? "" : " " + length.time;
+    const double timeColumn = sheet.Width() - d.TextWidth(time + "    ");
+
+    // Every text wraps in its own column: the scene numbers left of the summary, the summary
+    // lines short of the length and the time.
+    const double sceneHeight = sheet.WrappedHeight(kSummaryColumn - kColumnGap, scene);
+    d.SetFontBold(true);
+    const double firstHeight = sheet.WrappedHeight(lengthColumn - kSummaryColumn, row.firstLine);
+    d.SetFontBold(false);
+    d.SetFontItalic(true);
+    const double secondHeight = sheet.WrappedHeight(timeColumn - kSummaryColumn, row.secondLine);
+    d.SetFontItalic(false);
+    if (d.CurrentY() + std::max(sceneHeight, firstHeight + secondHeight) > sheet.BlockLimit()) {
+      sheet.BreakPage("", true);
+      SetDeviceFont(d, "Arial", 10);
     }
 
+    const double y = d.CurrentY();
+    sheet.Wrapped(0, y, kSummaryColumn - kColumnGap, scene);
     d.SetFontBold(true);
-    sheet.TextAt(kSummaryColumn, y, FitToWidth(d, row.firstLine, lengthColumn - kSummaryColumn));
+    sheet.Wrapped(kSummaryColumn, y, lengthColumn - kSummaryColumn, row.firstLine);
     d.SetFontBold(false);
-    if (!length.pages.empty()) sheet.RightAligned(PageLengthWithUnit(length.pages));
-    sheet.NextLine();
+    if (!length.pages.empty()) {
+      d.SetCurrentY(y);
+      sheet.RightAligned(PageLengthWithUnit(length.pages));
+    }
 
-    const double y2 = d.CurrentY();
+    const double y2 = y + firstHeight;
     d.SetFontItalic(true);
-    sheet.TextAt(kSummaryColumn, y2, FitToWidth(d, row.secondLine, lengthColumn - kSummaryColumn));
+    sheet.Wrapped(kSummaryColumn, y2, timeColumn - kSummaryColumn, row.secondLine);
     d.SetFontItalic(false);
-    if (!length.time.empty()) sheet.RightAligned(" " + length.time);
-    sheet.NextLine();
-    d.SetCurrentY(d.CurrentY() + kStripGap);
+    if (!time.empty()) {
+      d.SetCurrentY(y2);
+      sheet.RightAligned(time);
+    }
+    MoveTo(d, sheet.X(0), std::max(y + sceneHeight, y2 + secondHeight) + kStripGap);
 
     if (sheet.LessThanSeventhLeft()) sheet.BreakPage("", true);
   }

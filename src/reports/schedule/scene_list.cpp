@@ -114,10 +114,10 @@ bool PrintSceneList(Component& c, const StripBlockOptions& options) {
 
     StripBlockText text{"Scene ?", "Unknown", "Unknown", "", "", "", "", 0};
     if (const Recordset* strip = strips.Find(scenes[i].id)) {
-      text.scene = "Scene " + TrimBlanks(FieldText(*strip, "SCENENUM"));
       text.heading = TrimBlanks(FieldText(*strip, "NAME"));
       text.description = TrimBlanks(FieldText(*strip, "DESC"));
       const PrintedLength length = OwnLengthOf(c, *strip);
+      text.scene = "Scene " + length.scenes;
       text.pageText = length.pages;
       text.timeText = length.time;
       text.location = block.LocationText(TextToInt32(FieldText(*strip, "LOCATIONID")),

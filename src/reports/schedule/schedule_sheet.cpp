@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "output/dates.h"
 #include "output/page_frame.h"
@@ -12,18 +11,11 @@ namespace vantprint {
 
 namespace {
 
-constexpr const char* kEllipsis = "...";
 constexpr double kFooterGap = 30;
 // Air between the page header and what follows it.
 constexpr double kHeaderGap = 120;
-
-// The length of the text less its last UTF-8 character.
-std::size_t WithoutLastCharacter(const std::string& text, std::size_t length) {
-  if (length == 0) return 0;
-  --length;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return length;
-}
+// A text box deep enough for any wrapped text.
+constexpr double kOpenHeight = 1e6;
 
 }  // namespace
 
@@ -46,12 +38,13 @@ ScheduleSheet::ScheduleSheet(Component& c, OutputDevice& device, std::string tit
 
 void ScheduleSheet::PrintPageHeader() {
   SetDeviceFont(device_, "Arial", 10, page_ == 1);
-  MoveTo(device_, area_.left, area_.top);
-  device_.Text(title_);
-  RightAligned("Page " + std::to_string(page_));
+  const std::string number = "Page " + std::to_string(page_);
+  // A long title (a schedule for one element with a long name) wraps short of the page number.
+  const double height = Wrapped(0, area_.top, Width() - device_.TextWidth("    " + number), title_);
+  device_.SetCurrentY(area_.top);
+  RightAligned(number);
   device_.SetTextAlign(0);
-  AdvanceLine(device_, area_.left);
-  device_.SetCurrentY(device_.CurrentY() + kHeaderGap);
+  MoveTo(device_, area_.left, area_.top + height + kHeaderGap);
 }
 
 bool ScheduleSheet::LessThanSeventhLeft() const {
@@ -95,50 +88,66 @@ void ScheduleSheet::RightAligned(const std::string& text) {
 }
 
 void ScheduleSheet::Centered(double from, double y, const std::string& text) {
-  PrintCentered(device_, X(from), area_.right, y, text);
+  const double width = area_.right - X(from);
+  if (device_.TextWidth(text) <= width) {
+    PrintCentered(device_, X(from), area_.right, y, text);
+    return;
+  }
+  device_.SetTextAlign(1);
+  device_.TextBox(text, X(from), y, width, kOpenHeight);
+  device_.SetTextAlign(0);
+  MoveTo(device_, area_.left, y + device_.TextHei() - LineHeight(device_));
+}
+
+bool ScheduleSheet::OnOneLine(double width, const std::string& text) {
+  // Measuring one line is cached by the font system; wrapping is not, and most texts fit.
+  return text.find_first_of("\r\n") == std::string::npos && device_.TextWidth(text) <= width;
+}
+
+double ScheduleSheet::Wrapped(double offset, double y, double width, const std::string& text,
+                              int align) {
+  const double line = LineHeight(device_);
+  if (text.empty()) return line;
+  if (OnOneLine(width, text)) {
+    const double x = align == 2 ? X(offset) + width - device_.TextWidth(text) : X(offset);
+    MoveTo(device_, x, y);
+    device_.Text(text);
+    return std::max(line, device_.TextHeight(text));
+  }
+  device_.SetTextAlign(align);
+  device_.TextBox(text, X(offset), y, std::max(1.0, width), kOpenHeight);
+  device_.SetTextAlign(0);
+  return std::max(line, device_.TextHei());
+}
+
+double ScheduleSheet::WrappedHeight(double width, const std::string& text) {
+  const double line = LineHeight(device_);
+  if (text.empty()) return line;
+  if (OnOneLine(width, text)) return std::max(line, device_.TextHeight(text));
+  device_.TextBox(text, 0, 0, std::max(1.0, width), kOpenHeight, TextBoxMode::Measure);
+  return std::max(line, device_.TextHei());
 }
 
 void ScheduleSheet::NextLine() {
   AdvanceLine(device_, area_.left);
 }
 
-std::string FitToWidth(OutputDevice& device, const std::string& text, double width) {
-  if (text.empty() || device.TextWidth(text) <= width) return text;
-  // The longest leading part that fits with the ellipsis, found by halving; then back to a word.
-  std::size_t fits = 0, tooLong = text.size();
-  while (tooLong - fits > 1) {
-    std::size_t middle = (fits + tooLong) / 2;
-    while (middle > fits && (static_cast<unsigned char>(text[middle]) & 0xC0) == 0x80) --middle;
-    if (middle == fits) break;
-    if (device.TextWidth(text.substr(0, middle) + kEllipsis) <= width) {
-      fits = middle;
-    } else {
-      tooLong = middle;
-    }
-  }
-  std::size_t cut = fits;
-  const std::size_t blank = text.rfind(' ', cut);
-  if (blank != std::string::npos && blank > fits / 2) cut = blank;
-  while (cut > 0 && std::string_view(" ,;:.-").find(text[cut - 1]) != std::string_view::npos) {
-    cut = WithoutLastCharacter(text, cut);
-  }
-  return text.substr(0, cut) + kEllipsis;
-}
-
 std::string PageLengthWithUnit(const std::string& pageText) {
   if (pageText.empty()) return "";
-  if (pageText == "1") return pageText + " pg.";
-  if (pageText.find('-') != std::string::npos) return pageText + " pgs.";
-  return pageText + " pg.";
+  return pageText + (pageText == "1" ? " pg." : " pgs.");
 }
 
 void ScheduleSheet::PrintDayTotal(const std::string& caption, const std::string& total,
                                   const char* unit) {
   SetDeviceFont(device_, "Arial", 10, true);
   NextLine();
-  device_.Text("End of " + ClosingCaption(caption) + " - Total Pages " +
-               (total.empty() ? "0" : total) + unit);
-  AdvanceLine(device_, X(0));
+  std::string units = unit;
+  if (total == "1" && units.ends_with("s.")) units.erase(units.size() - 2, 1);
+  const double y = device_.CurrentY();
+  const double height = Wrapped(0, y, Width(),
+                                "End of " + ClosingCaption(caption) + " - Total Pages " +
+                                    (total.empty() ? "0" : total) + units);
+  MoveTo(device_, X(0), y + height);
   device_.SetFontBold(false);
 }
 

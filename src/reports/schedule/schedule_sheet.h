@@ -57,21 +57,32 @@ class ScheduleSheet {
   void BreakPage(const std::string& continued, bool withFooter);
 
   // The day's closing line on the next line, in Arial 10 bold: "End of " the closing caption,
-  // " - Total Pages " and the total ("0" when it is empty), then unit (" .pgs." or " pgs.").
+  // " - Total Pages " and the total ("0" when it is empty), then unit (" .pgs." or " pgs."),
+  // without its "s" after a total of exactly one page. Wrapped when it is wider than the area.
   void PrintDayTotal(const std::string& caption, const std::string& total, const char* unit);
 
   // Text at (offset, y), one line.
   void TextAt(double offset, double y, const std::string& text);
   // Text flush right against the area's right edge on the pen's line.
   void RightAligned(const std::string& text);
-  // Text centred between offset `from` and the area's right edge, on line y.
+  // Text centred between offset `from` and the area's right edge from line y, wrapped onto further
+  // lines when it is wider; the pen stays on its last line.
   void Centered(double from, double y, const std::string& text);
+  // Text word-wrapped in the column from offset to offset + width, from line y down, in the
+  // current font; align 0 left, 2 flush right. Returns the height it took (one line for an empty
+  // text). Every word prints: a word wider than the column breaks between its characters.
+  double Wrapped(double offset, double y, double width, const std::string& text, int align = 0);
+  // The height Wrapped would take.
+  double WrappedHeight(double width, const std::string& text);
   // Moves the pen to the area's left edge, one line (of the current font) lower.
   void NextLine();
   // A paragraph break: one line of the current font lower, at the left edge.
   void ParagraphBreak() { NextLine(); }
 
  private:
+  // True when the text is one line no wider than width in the current font.
+  bool OnOneLine(double width, const std::string& text);
+
   Component& c_;
   OutputDevice& device_;
   std::string title_;
@@ -79,13 +90,8 @@ class ScheduleSheet {
   int page_ = 1;
 };
 
-// The text shortened (at a word when it can, with "..." after it) so that it fits in width twips
-// in the device's current font; the text itself when it fits.
-std::string FitToWidth(OutputDevice& device, const std::string& text, double width);
-
-// The page length with its unit as the schedules print it: " pgs." after a length of whole pages
-// and eighths ("1-2/8 pgs."), " pg." after any other ("1 pg.", "3/8 pg.", "2 pg."); "" for an
-// empty length.
+// The page length with its unit as the schedules print it: " pg." after exactly one page
+// ("1 pg."), " pgs." after any other ("2 pgs.", "1-2/8 pgs.", "3/8 pgs."); "" for an empty length.
 std::string PageLengthWithUnit(const std::string& pageText);
 
 // The caption of an item as the closing line names it: trimmed, and cut after its first ":".

@@ -77,8 +77,8 @@ bool ShootingSchedule::PrintItem(const ScheduleItem& item) {
 
     StripBlockText text{"Scene ?", row.firstLine, row.secondLine, "", "", "", "", 0};
     if (const Recordset* strip = strips_->Find(row.stripId)) {
-      text.scene = "Scene " + TrimBlanks(FieldText(*strip, "SCENENUM"));
       const PrintedLength length = BoardLengthOf(c_, *strip);
+      text.scene = "Scene " + length.scenes;
       text.pageText = length.pages;
       text.timeText = length.time;
       total = AddPageLengths(total, length.pages);

@@ -22,8 +22,6 @@ constexpr double kRowGap = 100;
 // The hairline between two blocks and the air around it.
 constexpr double kDividerGap = 90;
 constexpr RgbColor kDividerColor = Rgb(160, 160, 160);
-// A description is cut after this many lines.
-constexpr int kDescriptionLines = 6;
 // The element lines kept on the page with the strip's lines.
 constexpr int kLeadElementLines = 4;
 
@@ -39,10 +37,38 @@ std::string StripBlockPrinter::LocationText(std::int32_t locationId, std::int32_
                                : details_.LocationName(locationId, subLocationId);
 }
 
-double StripBlockPrinter::LeadHeight(const StripBlockText& strip) {
+StripBlockPrinter::LinesLayout StripBlockPrinter::MeasureLines(const StripBlockText& strip) {
   OutputDevice& d = sheet_.device();
   SetDeviceFont(d, "Arial", 10);
-  double height = 2 * LineHeight(d);
+  LinesLayout lines;
+  lines.lengthColumn = sheet_.Width() - d.TextWidth(kWidestPageLength);
+  lines.headingEnd = lines.lengthColumn;
+  if (!strip.location.empty()) {
+    // The location ends where the page-length column begins, at most half the room wide.
+    lines.locationWidth =
+        std::min(d.TextWidth(strip.location), (lines.lengthColumn - kStripTextColumn) / 2);
+    lines.headingEnd = lines.lengthColumn - lines.locationWidth - kColumnGap;
+    lines.locationHeight = sheet_.WrappedHeight(lines.locationWidth, strip.location);
+  }
+  lines.sceneHeight = sheet_.WrappedHeight(kStripTextColumn - kColumnGap, strip.scene);
+  d.SetFontBold(true);
+  lines.headingHeight = sheet_.WrappedHeight(lines.headingEnd - kStripTextColumn, strip.heading);
+  d.SetFontBold(false);
+  lines.time = strip.timeText.empty() ? "" : " " + strip.timeText;
+  d.SetFontItalic(true);
+  lines.descriptionWidth = sheet_.Width() - kStripTextColumn - d.TextWidth(lines.time + "    ");
+  lines.descriptionHeight = sheet_.WrappedHeight(lines.descriptionWidth, strip.description);
+  d.SetFontItalic(false);
+  return lines;
+}
+
+double StripBlockPrinter::LinesLayout::Height() const {
+  return std::max(sceneHeight, std::max(headingHeight, locationHeight) + descriptionHeight);
+}
+
+double StripBlockPrinter::LeadHeight(const StripBlockText& strip) {
+  OutputDevice& d = sheet_.device();
+  double height = MeasureLines(strip).Height();
   if (strip.stripId == 0) return height;
   SetDeviceFont(d, "Arial", kElementFontSize);
   if (!strip.storyDay.empty()) height += LineHeight(d);
@@ -90,44 +116,34 @@ void StripBlockPrinter::Print(const StripBlockText& strip, bool divided) {
 
 void StripBlockPrinter::PrintLines(const StripBlockText& strip) {
   OutputDevice& d = sheet_.device();
+  const LinesLayout lines = MeasureLines(strip);
   const double y = d.CurrentY();
   SetDeviceFont(d, "Arial", 10);
-  sheet_.TextAt(0, y, strip.scene);
+  sheet_.Wrapped(0, y, kStripTextColumn - kColumnGap, strip.scene);
 
   // First line: the heading, the location ending where the page-length column begins, the length.
-  const double lengthColumn = sheet_.Width() - d.TextWidth(kWidestPageLength);
-  double headingEnd = lengthColumn;
   if (!strip.location.empty()) {
-    const std::string location =
-        FitToWidth(d, strip.location, (lengthColumn - kStripTextColumn) / 2);
-    const double at = lengthColumn - d.TextWidth(location);
-    sheet_.TextAt(at, y, location);
-    headingEnd = at - kColumnGap;
+    sheet_.Wrapped(lines.lengthColumn - lines.locationWidth, y, lines.locationWidth,
+                   strip.location);
   }
   d.SetFontBold(true);
-  sheet_.TextAt(kStripTextColumn, y, FitToWidth(d, strip.heading, headingEnd - kStripTextColumn));
+  sheet_.Wrapped(kStripTextColumn, y, lines.headingEnd - kStripTextColumn, strip.heading);
   d.SetFontBold(false);
   if (!strip.pageText.empty()) {
     d.SetCurrentY(y);
     sheet_.RightAligned(PageLengthWithUnit(strip.pageText));
   }
-  sheet_.NextLine();
 
   // Second line: the description, wrapped short of the time.
-  const double lineY = d.CurrentY();
-  const std::string time = strip.timeText.empty() ? "" : " " + strip.timeText;
-  if (!time.empty()) sheet_.RightAligned(time);
-  d.SetFontItalic(true);
-  const double width = sheet_.Width() - kStripTextColumn - d.TextWidth(time + "    ");
-  double height = LineHeight(d);
-  if (!strip.description.empty()) {
-    // Drawn in a box deep enough for any description; the box reports the height it took.
-    d.TextBox(strip.description, sheet_.X(kStripTextColumn), lineY, width,
-              kDescriptionLines * height);
-    height = std::max(height, std::min(d.TextHei(), kDescriptionLines * height));
+  const double lineY = y + std::max(lines.headingHeight, lines.locationHeight);
+  if (!lines.time.empty()) {
+    d.SetCurrentY(lineY);
+    sheet_.RightAligned(lines.time);
   }
+  d.SetFontItalic(true);
+  sheet_.Wrapped(kStripTextColumn, lineY, lines.descriptionWidth, strip.description);
   d.SetFontItalic(false);
-  MoveTo(d, sheet_.X(0), lineY + height);
+  MoveTo(d, sheet_.X(0), y + lines.Height());
 }
 
 bool StripBlockPrinter::BreakUnlessFits(double height) {
@@ -170,23 +186,26 @@ void StripBlockPrinter::PrintElements(std::int32_t stripId) {
     if (i > 0) nextColumn();
     const ElementList& list = lists[i];
     auto x = [&] { return kStripTextColumn + column * columnWidth; };
+    const double width = columnWidth - kColumnGap;
     auto heading = [&](double y) {
       d.SetFontBold(true);
-      sheet_.TextAt(x(), y, FitToWidth(d, list.category, columnWidth - kColumnGap));
+      const double height = sheet_.Wrapped(x(), y, width, list.category);
       d.SetFontBold(false);
-      return y + line;
+      return y + height;
     };
     double y = heading(rowTop);
+    double columnTop = y;  // a name taller than a whole column still prints there
     for (const std::string& element : list.lines) {
-      if (y + line >= limit) {
+      // A long name wraps in its column; the column is full when it would not end above the limit.
+      const double height = sheet_.WrappedHeight(width, element);
+      if (y + height >= limit && y > columnTop) {
         // The column is full: "(more...)" at its foot, the rest in the next column.
         sheet_.TextAt(x(), y, kMore);
         rowBottom = std::max(rowBottom, y + line);
         nextColumn();
-        y = heading(rowTop);
+        y = columnTop = heading(rowTop);
       }
-      sheet_.TextAt(x(), y, FitToWidth(d, element, columnWidth - kColumnGap));
-      y += line;
+      y += sheet_.Wrapped(x(), y, width, element);
     }
     rowBottom = std::max(rowBottom, y);
   }

@@ -54,6 +54,15 @@ class StripBlockPrinter {
   void Print(const StripBlockText& strip, bool divided = false);
 
  private:
+  // Where the strip's lines go and how tall each wrapped text is.
+  struct LinesLayout {
+    double lengthColumn = 0, headingEnd = 0;
+    double locationWidth = 0, descriptionWidth = 0;
+    double sceneHeight = 0, headingHeight = 0, locationHeight = 0, descriptionHeight = 0;
+    std::string time;  // " " and the time text, or ""
+    double Height() const;
+  };
+  LinesLayout MeasureLines(const StripBlockText& strip);
   void PrintLines(const StripBlockText& strip);
   void PrintElements(std::int32_t stripId);
   void PrintPlannedShots(std::int32_t stripId);

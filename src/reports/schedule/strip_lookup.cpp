@@ -2,6 +2,7 @@
 
 #include "component/component.h"
 #include "component/number_text.h"
+#include "component/query_helpers.h"
 #include "schedule/schedule.h"
 
 namespace vantprint {
@@ -11,8 +12,14 @@ namespace {
 // Schedules print the short form of the screen time ("1:30").
 constexpr bool kShortTime = true;
 
+std::string TrimmedScene(const std::string& scene) {
+  const auto first = scene.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return scene.substr(first, scene.find_last_not_of(' ') - first + 1);
+}
+
 PrintedLength Printed(const StripLength& length) {
-  PrintedLength printed{length.pages, length.time};
+  PrintedLength printed{"", length.pages, length.time};
   if (printed.pages == "?") printed.pages.clear();
   return printed;
 }
@@ -34,11 +41,16 @@ const Recordset* StripFinder::Find(const std::string& stripIdText) {
 }
 
 PrintedLength BoardLengthOf(Component& c, const Recordset& strip) {
-  return Printed(BoardStripLength(c, strip, kShortTime, c.LinesPerPage));
+  PrintedLength printed = Printed(BoardStripLength(c, strip, kShortTime, c.LinesPerPage));
+  printed.scenes = StripSceneAndLength(c, strip, c.LinesPerPage).scenes;
+  return printed;
 }
 
 PrintedLength OwnLengthOf(Component& c, const Recordset& strip) {
-  return Printed(StripLengthTexts(strip, kShortTime, c.LinesPerPage));
+  PrintedLength printed = Printed(StripLengthTexts(strip, kShortTime, c.LinesPerPage));
+  printed.scenes = TrimmedScene(FieldText(strip, "SCENENUM"));
+  if (IsOmitted(strip)) printed.scenes += std::string(" ") + kOmittedMark;
+  return printed;
 }
 
 }  // namespace vantprint

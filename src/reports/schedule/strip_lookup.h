@@ -23,9 +23,11 @@ class StripFinder {
   Recordset table_;
 };
 
-// The page and (short) time texts of a strip on the board: for the head of a combined strip, of
-// all its parts. A page text of "?" is taken as empty.
+// The scenes, page and (short) time texts of a strip on the board: for the head of a combined
+// strip, of all its parts, the scene numbers in script order ("20, 21, 22"). Omitted scenes are
+// marked "OMITTED" in the scenes and have no length. A page text of "?" is taken as empty.
 struct PrintedLength {
+  std::string scenes;
   std::string pages;
   std::string time;
 };

@@ -19,6 +19,8 @@ constexpr const char* kCrewLabels[4] = {
     "PRODUCER:", "DIRECTOR:", "PRODUCTION MANAGER:", "1ST ASST. DIRECTOR:"};
 constexpr const char* kCrewJobs[4] = {"Producer", "Director", "Production Manager", "1st A.D."};
 constexpr const char* kWidestLabel = "PRODUCTION MANAGER:  ";
+// Air between a crew name and the dates at the right.
+constexpr double kCrewGap = 120;
 // The rule under the block.
 constexpr double kRuleWidth = 3;
 
@@ -76,15 +78,23 @@ void PrintTitleBlock(ScheduleSheet& sheet, const TitleFacts& facts, const std::s
   SetDeviceFont(d, "Courier New", 10);
   const double crewTop = d.CurrentY();
   const double line = LineHeight(d);
-  for (int i = 0; i < 4; ++i) sheet.TextAt(kCrewLeft, crewTop + i * line, kCrewLabels[i]);
   const double namesAt = kCrewLeft + d.TextWidth(kWidestLabel);
-  for (int i = 0; i < 4; ++i) sheet.TextAt(namesAt, crewTop + i * line, facts.crew[i]);
 
   // The days and dates at the right, starting on the producer's line.
   SetDeviceFont(d, "Courier New", 10, false, false, true);
-  const std::string days = "FILM SHOOTS - " + facts.shootingDays + " DAYS:";
+  const std::string days =
+      "FILM SHOOTS - " + facts.shootingDays + (facts.shootingDays == "1" ? " DAY:" : " DAYS:");
   const double daysAt = sheet.Width() - d.TextWidth("     " + days);
   sheet.TextAt(daysAt, crewTop, days);
+
+  // The crew at the left, a long name wrapped short of the dates.
+  SetDeviceFont(d, "Courier New", 10);
+  double crewY = crewTop;
+  for (int i = 0; i < 4; ++i) {
+    sheet.TextAt(kCrewLeft, crewY, kCrewLabels[i]);
+    crewY += sheet.Wrapped(namesAt, crewY, daysAt - kCrewGap - namesAt, facts.crew[i]);
+  }
+  SetDeviceFont(d, "Courier New", 10, false, false, true);
   double y = crewTop + line;
   if (facts.hasDays) {
     for (const std::string& text :
@@ -94,7 +104,7 @@ void PrintTitleBlock(ScheduleSheet& sheet, const TitleFacts& facts, const std::s
     }
   }
   d.SetFontUnderline(false);
-  d.SetCurrentY(std::max(y, crewTop + 4 * line));
+  d.SetCurrentY(std::max(y, crewY));
   d.SetCurrentX(sheet.X(0));
 }
 

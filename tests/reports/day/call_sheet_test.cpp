@@ -67,7 +67,7 @@ TEST_F(CallSheet, FirstDayOfTheBoard) {
   EXPECT_TRUE(Has(front, "7:30 AM"));  // rehearsal call
   // Same set, day then night: two rows; the typed-in 1-2/8 counts whatever LINECOUNT says.
   EXPECT_EQ(RowOf(front, "INT. KITCHEN - DAY"),
-            (std::vector<std::string>{"INT. KITCHEN - DAY", "1,2", "1,2", "D", "1-4/8",
+            (std::vector<std::string>{"INT. KITCHEN - DAY", "1, 2", "1,2", "D", "1-4/8",
                                       "<not specified>"}));
   EXPECT_EQ(
       RowOf(front, "INT. KITCHEN - NIGHT"),
@@ -114,7 +114,7 @@ TEST_F(CallSheet, MiddleDayCountsEverySeparatorButBanners) {
   EXPECT_TRUE(Has(front, "DAY 2"));
   EXPECT_EQ(RowOf(front, "START DATE:")[1], "05/17/27");
   EXPECT_EQ(RowOf(front, "EXT. DOCK - DAY"),
-            (std::vector<std::string>{"EXT. DOCK - DAY", "4,4A", "1,3", "D", "5/8",
+            (std::vector<std::string>{"EXT. DOCK - DAY", "4, 4A", "1,3", "D", "5/8",
                                       "Salt Harbor Marina - Dock C"}));
   EXPECT_EQ(RowOf(front, "1. Elena Marsh")[2], "W");
   EXPECT_EQ(RowOf(front, "3. HOLLIS")[2], "SWF");  // nobody plays him: the character stands in
@@ -188,7 +188,7 @@ TEST_F(CallSheet, ProgressShowsTheDayAndTheSteps) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
   EXPECT_TRUE(shown(" Front"));  // the day has no date
-  EXPECT_TRUE(shown("Data for scene(s) 4,4A"));
+  EXPECT_TRUE(shown("Data for scene(s) 4, 4A"));
   EXPECT_TRUE(shown("Call times for NORA"));
   EXPECT_TRUE(shown("Checking for extras"));
   EXPECT_TRUE(shown("Checking next day"));

@@ -56,7 +56,7 @@ TEST(OneLineSchedule, TitleBlockStripLinesAndClosingTotal) {
   const Page& p = page;
   EXPECT_NE(OnLineOf(p, p.FindText("INT. KITCHEN - DAY"), "1 pg."), nullptr);
   EXPECT_NE(OnLineOf(p, p.FindText("EXT. HARBOUR - DAY"), "1-2/8 pgs."), nullptr);
-  EXPECT_NE(OnLineOf(p, p.FindText("INT. HALL - NIGHT"), "3/8 pg."), nullptr);
+  EXPECT_NE(OnLineOf(p, p.FindText("INT. HALL - NIGHT"), "3/8 pgs."), nullptr);
   EXPECT_EQ(OnLineOf(p, p.FindText("EXT. ROAD - NIGHT"), "pg"), nullptr);
   EXPECT_NE(OnLineOf(p, p.FindText("Pick-ups"), "?"), nullptr);
   EXPECT_NE(OnLineOf(p, p.FindText("Anna reads"), "1:00"), nullptr);

@@ -57,7 +57,7 @@ INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, FLAGS, NAME, BD
   ASSERT_TRUE(PrintSceneList(run.component(), {}));
   EXPECT_EQ(ScenesInOrder(run.document()),
             (std::vector<std::string>{"1", "2", "2A", "3", "3B", "10", "A1"}));
-  EXPECT_EQ(run.document().FindTexts("5/8 pg.").size(), 1u);
+  EXPECT_EQ(run.document().FindTexts("5/8 pgs.").size(), 1u);
 }
 
 TEST(SceneList, EmptyBoardPrintsHeaderAndTitleBlockOnly) {

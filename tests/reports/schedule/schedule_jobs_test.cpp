@@ -30,8 +30,9 @@ TEST(ScheduleJobs, OneLineScheduleOfAllDaysOnePagePerDay) {
   EXPECT_NE(doc.PageAt(1).FindText("Day 1: Monday May 17, 2027"), nullptr);
   EXPECT_NE(doc.PageAt(1).FindText("End of Day 1: - Total Pages 2-5/8 .pgs."), nullptr);
   EXPECT_NE(doc.PageAt(2).FindText("Page 1"), nullptr);  // each day numbers its own pages
-  // The second day has no date: its caption is "Day 2", without a colon to cut at.
-  EXPECT_NE(doc.PageAt(2).FindText("End of Day 2 - Total Pages 1 .pgs."), nullptr);
+  // The second day has no date: its caption is "Day 2", without a colon to cut at; one page
+  // is singular.
+  EXPECT_NE(doc.PageAt(2).FindText("End of Day 2 - Total Pages 1 .pg."), nullptr);
   // The grid's summary lines, from the grid companion.
   EXPECT_NE(doc.PageAt(2).FindText("EXT. PIER - DAWN"), nullptr);
   // The procedure handed the last day over in the launch record's slots 1 and 2.
