@@ -1,5 +1,6 @@
 #include "data/jet_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -99,6 +100,9 @@ std::string FormatDate(double serial, std::string_view format) {
                                  : "m/d/yyyy";
     }
   }
+  // A serial that is no number or lies beyond any calendar is held at the edge of what the
+  // calendar arithmetic takes, never converted out of range.
+  serial = std::isfinite(serial) ? std::clamp(serial, -1e11, 1e11) : 0;
   double whole = serial < 0 ? std::trunc(serial) : std::floor(serial);
   long long seconds = std::llround(std::fabs(serial - whole) * 86400.0);
   if (seconds >= 86400) seconds = 86399;
