@@ -30,6 +30,9 @@ std::string FindConfigFile() {
 // Bytes of text wrapped by one pango layout (see Wrap).
 constexpr std::size_t kWrapPiece = 4096;
 
+// Wrapped texts longer than one piece kept for reuse (see Wrap).
+constexpr std::size_t kLongTextsKept = 16;
+
 double Twips(int pangoUnits) {
   return pangoUnits / kPangoPerTwip;
 }
@@ -112,6 +115,9 @@ struct FontSystem::Impl {
   PangoFontMap* fontMap = nullptr;
   PangoContext* context = nullptr;
   std::unordered_map<std::string, TextExtent> measured;
+  // Long texts wrapped lately: a report that draws the same long name in every strip or row, or
+  // tries it at several sizes, wraps it once for each font and width.
+  std::unordered_map<std::string, WrappedText> wrappedLong;
 
   ~Impl() {
     if (context) g_object_unref(context);
@@ -181,6 +187,23 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
     out.lines.push_back(std::move(w));
     return out;
   }
+  std::string longKey;
+  if (valid.size() > kWrapPiece) {
+    longKey = MeasureKey(font, valid);
+    longKey += '\x02' + std::to_string(width) + static_cast<char>('0' + static_cast<int>(align));
+    if (auto it = impl_->wrappedLong.find(longKey); it != impl_->wrappedLong.end())
+      return it->second;
+  }
+  WrappedText wrapped = WrapPieces(font, valid, width, align);
+  if (!longKey.empty()) {
+    if (impl_->wrappedLong.size() >= kLongTextsKept) impl_->wrappedLong.clear();
+    impl_->wrappedLong.emplace(std::move(longKey), wrapped);
+  }
+  return wrapped;
+}
+
+WrappedText FontSystem::WrapPieces(const FontSpec& font, const std::string& valid, double width,
+                                   HAlign align) {
   // Pango's line breaking costs more than linear time in the length of a paragraph, so a long
   // text is wrapped a piece at a time: each piece starts at the start of a line, and all its lines
   // but the last (which the rest of the text may lengthen) are kept. Greedy breaking makes the
