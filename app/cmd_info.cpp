@@ -1,6 +1,7 @@
 // vantprint info: the project's identity and the shape of its board.
 #include <cstdio>
 
+#include "component/project_tables.h"
 #include "component/query_helpers.h"
 #include "tool.h"
 
@@ -18,11 +19,30 @@ std::string FirstRowText(Database& db, const std::string& sql) {
   return FieldText(rs, rs.FieldNames().front());
 }
 
+// A file that is not a production project: what it lacks and what it holds.
+void PrintOtherFile(Tool& tool) {
+  Database& db = tool.database();
+  ReadScope read(db);
+  Print("project", tool.ProjectPath());
+  Print("production project", "no (" + MissingTablesText(MissingProjectTables(db)) + ")");
+  Recordset tables =
+      db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = \"table\" ORDER BY name");
+  for (; !tables.IsEOF(); tables.MoveNext()) {
+    const std::string name = FieldText(tables, "name");
+    Print("table " + name, FirstRowText(db, "SELECT COUNT(*) FROM [" + name + "]") + " rows");
+  }
+}
+
 }  // namespace
 
 void AddInfoCommand(CLI::App& app, Tool& tool, ExitCode& code) {
   auto* cmd = app.add_subcommand("info", "print the project's title, company and board");
   cmd->callback([&tool, &code] {
+    if (!MissingProjectTables(tool.database()).empty()) {
+      PrintOtherFile(tool);
+      code = 0;
+      return;
+    }
     Component& c = tool.component();
     Database& db = *c.prjDatabase;
     ReadScope read(db);

@@ -33,7 +33,7 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   for (const std::string& setting : a.settings) {
     size_t equals = setting.find('=');
     if (equals == std::string::npos || equals == 0) {
-      throw CLI::ValidationError("print", "--set takes CONTROL=VALUE, not \"" + setting + "\"");
+      throw CLI::ValidationError("print", "--set takes NAME=VALUE, not \"" + setting + "\"");
     }
     request.settings.push_back(setting);
   }
@@ -62,8 +62,12 @@ void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code) {
   cmd->add_option("REPORT", a->report, "the report's name or key")->required();
   cmd->add_option("--mode", a->mode, "display mode (default 0: all reports)")
       ->check(CLI::Range(0, 5));
-  cmd->add_option("--day", a->day, "the n-th day of the report's day list, or \"all\"");
-  cmd->add_option("--set", a->settings, "CONTROL=VALUE: set a dialog control (repeatable)")
+  cmd->add_option("--day", a->day,
+                  "the day of the report's day list: its number (see \"days\"), its date "
+                  "(yyyy-mm-dd), or \"all\"");
+  cmd->add_option("--set", a->settings,
+                  "NAME=VALUE: set an option by its caption or designer name, in the order given "
+                  "(repeatable; see \"options\")")
       ->allow_extra_args(false);
   cmd->add_flag("--create-document", a->createDocument,
                 "also keep the document in the report directory");

@@ -16,8 +16,8 @@ void AddSqlCommand(CLI::App& app, Tool& tool, ExitCode& code) {
       code = 1;
       return;
     }
-    Component& c = tool.component();
-    Recordset rs = c.prjDatabase->OpenRecordset(*text, RecordsetKind::Snapshot);
+    // A query needs the database alone: any project file can be read, a production's or not.
+    Recordset rs = tool.database().OpenRecordset(*text, RecordsetKind::Snapshot);
     const auto& names = rs.FieldNames();
     std::string line;
     for (size_t i = 0; i < names.size(); ++i) line += (i ? "\t" : "") + names[i];

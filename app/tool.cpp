@@ -1,8 +1,13 @@
 #include "tool.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+
+#include "component/project_tables.h"
+#include "jetfile/jetfile.h"
+#include "terminal_progress.h"
 
 namespace vantprint::tool {
 
@@ -49,17 +54,37 @@ std::string Tool::UserPathSetting() const {
   return WithTrailingSlash(base + "/vantprint");
 }
 
+const std::string& Tool::ReadableProjectPath() {
+  if (!readablePath_.empty()) return readablePath_;
+  const std::string project = ProjectPath();
+  TerminalProgress progress("Reading " + std::filesystem::path(project).filename().string());
+  bool converted = false;
+  readablePath_ = jet::ReadablePath(project, &converted, progress.Callback());
+  progress.Finish();
+  if (converted) {
+    std::fprintf(stderr, "Read the Jet file %s once into %s\n", project.c_str(),
+                 readablePath_.c_str());
+  }
+  return readablePath_;
+}
+
+Database& Tool::database() {
+  if (!database_) database_ = Database::Open(ReadableProjectPath(), OpenMode::ReadOnly);
+  return *database_;
+}
+
 cVantrelReports& Tool::reports() {
   if (reports_) return *reports_;
+  RequireProjectTables(database(), ProjectPath());
   ui.SetAnswer(options.answer == "yes");
   clock_ = MakeClock(options.now);
   auto reports = std::make_unique<cVantrelReports>(ui, *clock_);
-  const std::string project = ProjectPath();
+  // The folders are those of the file the user named, even when a copy of it is read.
   std::string projectFolder =
-      WithTrailingSlash(std::filesystem::absolute(project).parent_path().string());
+      WithTrailingSlash(std::filesystem::absolute(ProjectPath()).parent_path().string());
   std::string tmpPath = WithTrailingSlash(std::filesystem::temp_directory_path().string());
-  reports->SetPointersFromFile(*this, project, projectFolder, projectFolder, tmpPath, "SQLite",
-                               kCurrentUserRoot);
+  reports->SetPointersFromFile(*this, ReadableProjectPath(), projectFolder, projectFolder, tmpPath,
+                               "SQLite", kCurrentUserRoot);
   reports_ = std::move(reports);
   return *reports_;
 }

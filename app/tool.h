@@ -35,12 +35,20 @@ class Tool : public Host {
   ToolOptions options;
   ConsoleUi ui;
 
-  // The project file the run uses.
+  // The project file the run uses, as the user named it.
   std::string ProjectPath() const;
+  // The SQLite file to read for it: the file itself, or a Jet file's converted copy in the cache
+  // (made on first use, with a progress bar on the terminal when that takes a while).
+  const std::string& ReadableProjectPath();
   // The user path, ending in "/".
   std::string UserPathSetting() const;
 
-  // The component over the opened project (opened read-only on first use).
+  // The project database alone, opened read-only on first use: enough for reading any file,
+  // a production project or not.
+  Database& database();
+
+  // The component over the opened project (opened read-only on first use). Throws when the file
+  // is not a production project, naming the tables it lacks.
   cVantrelReports& reports();
   Component& component() { return reports().component(); }
 
@@ -49,6 +57,8 @@ class Tool : public Host {
   void SetDirtyFlag(const std::string&) override {}
 
  private:
+  std::string readablePath_;
+  std::shared_ptr<Database> database_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<cVantrelReports> reports_;
 };
@@ -66,5 +76,8 @@ void AddLayoutCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddReportsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddSavedCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddImportCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddOptionsCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddDaysCommand(CLI::App& app, Tool& tool, ExitCode& code);
 
 }  // namespace vantprint::tool

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "data/jet_sql.h"
+
 namespace vantprint::bench {
 
 namespace {
@@ -112,6 +114,7 @@ void WriteLargeBoard(const std::string& path, int scenes, int days) {
   std::remove(path.c_str());
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
+  vantprint::RegisterJetCollation(db);  // the text indexes in the order the readers use
   Exec(db, ReadSource("src/data/schema/project.sql"));
   Exec(db, "BEGIN");
   std::mt19937 random(20270301);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "component/component.h"
+#include "data/jet_sql.h"
 #include "schedule/schedule.h"
 
 namespace {
@@ -47,6 +48,7 @@ std::string MakeBoard(int strips) {
   sql << "COMMIT;";
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
+  vantprint::RegisterJetCollation(db);  // the text indexes in the order the readers use
   char* error = nullptr;
   if (sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     std::string why = error ? error : "";

@@ -1299,7 +1299,8 @@ def call_sheet_comments(sql, sep_id):
 
 
 # Budget: sections of top-level accounts, each with detail lines
-# (account, description, quantity, unit, x, x2, rate, fringe keys) or sub-accounts.
+# (account, description, quantity, unit, x, x2, rate, fringe keys), sub-accounts, or text lines
+# ("T", text).
 FRINGES = [(1, "FICA 7.65%", 7.65), (2, "SAG-AFTRA P&H 21%", 21.0), (3, "DGA P&H 17.5%", 17.5),
            (4, "WGA P&H 18.5%", 18.5), (5, "Workers' Comp 3.2%", 3.2)]
 UNITS_LIST = [(1, "Week", "Weeks"), (2, "Day", "Days"), (3, "Allow", "Allows"),
@@ -1308,13 +1309,16 @@ BUDGET = [
     (1, "1100", "STORY & RIGHTS", [
         ("1101", "Screenplay - purchase price", 1, 4, 1, 1, 85000, [4]),
         ("1102", "Script clearance report", 1, 4, 1, 1, 1800, []),
+        ("1103", "Research and technical advisor (harbor pilot)", 3, 2, 1, 1, 650, []),
     ]),
     (1, "1200", "PRODUCERS UNIT", [
         ("1201", "Producer", 1, 4, 1, 1, 60000, [1]),
         ("1202", "Executive Producer", 1, 4, 1, 1, 25000, [1]),
+        ("1203", "Producer's assistant", 14, 1, 1, 1, 950, [1, 5]),
     ]),
     (1, "1300", "DIRECTION", [
         ("1301", "Director - prep, shoot and post", 10, 1, 1, 1, 9800, [3]),
+        ("1302", "Director's assistant", 8, 1, 1, 1, 1100, [1, 5]),
     ]),
     (1, "1400", "CAST", [
         ("1401", "Nora Vale - Elena Marsh", 4, 1, 1, 1, 12000, [2]),
@@ -1322,6 +1326,13 @@ BUDGET = [
         ("1403", "Ezra, Lucy, Ray, Junie", 2, 1, 4, 1, 3800, [2]),
         ("1404", "Day players", 3, 2, 4, 1, 1246, [2]),
         ("1405", "Casting director", 1, 4, 1, 1, 18000, [1]),
+        ("1406", "Stunt coordinator and water safety", 5, 2, 1, 1, 1375, [2]),
+        ("1407", "Looping and ADR - principal cast", 2, 2, 3, 1, 1246, [2]),
+    ]),
+    (1, "1500", "ATL TRAVEL & LIVING", [
+        ("1501", "Airfares - cast and director", 8, 6, 1, 1, 640, []),
+        ("1502", "Hotel - Salt Harbor Inn", 96, 2, 1, 1, 189, []),
+        ("1503", "Per diem", 96, 2, 1, 1, 65, []),
     ]),
     (2, "2000", "PRODUCTION STAFF", [
         ("2001", "Production Manager", 8, 1, 1, 1, 3500, [1, 5]),
@@ -1329,18 +1340,54 @@ BUDGET = [
         ("2003", "2nd Assistant Director", 7, 1, 1, 1, 2600, [3]),
         ("2004", "Production Coordinator", 8, 1, 1, 1, 1800, [1, 5]),
         ("2005", "Script Supervisor", 4, 1, 1, 1, 2400, [1, 5]),
+        ("2006", "Production assistants", 5, 1, 4, 1, 900, [1, 5]),
+        ("2007", "Production accountant", 12, 1, 1, 1, 2300, [1, 5]),
     ]),
     (2, "2100", "EXTRA TALENT", [
         ("2101", "General extras (average 12 a day)", 12, 2, 12, 1, 182, [1]),
         ("2102", "Stand-ins", 12, 2, 1, 1, 195, [1]),
         ("2103", "Extras casting fee", 1, 4, 1, 1, 3500, []),
     ]),
+    (2, "2200", "ART DEPARTMENT", [
+        ("2201", "Production Designer", 8, 1, 1, 1, 3600, [1, 5]),
+        ("2202", "Art Director", 7, 1, 1, 1, 2700, [1, 5]),
+        ("2203", "Graphic designer - boat names, charts, harbor signage", 3, 1, 1, 1, 1900, [1, 5]),
+        ("2204", "Art department supplies", 1, 3, 1, 1, 2500, []),
+    ]),
+    (2, "2300", "SET CONSTRUCTION", [
+        ("2301", "Construction coordinator", 5, 1, 1, 1, 2600, [1, 5]),
+        ("2302", "Carpenters", 4, 1, 3, 1, 1750, [1, 5]),
+        ("2303", "Lumber, hardware and paint", 1, 3, 1, 1, 14000, []),
+        ("2304", "Vale House kitchen - wild walls", 1, 4, 1, 1, 6500, []),
+    ]),
+    (2, "2500", "SET DRESSING", [
+        ("2501", "Set decorator", 6, 1, 1, 1, 2400, [1, 5]),
+        ("2502", "Set dressers", 5, 1, 2, 1, 1500, [1, 5]),
+        ("2503", "Dressing purchases and rentals", 1, 3, 1, 1, 12000, []),
+    ]),
+    (2, "2700", "PROPERTY", [
+        ("2701", "Property master", 6, 1, 1, 1, 2300, [1, 5]),
+        ("2702", "Assistant props", 5, 1, 1, 1, 1500, [1, 5]),
+        ("2703", "Picture props - nets, flare gun, sheriff's badge", 1, 3, 1, 1, 4800, []),
+    ]),
+    (2, "2800", "WARDROBE", [
+        ("2801", "Costume designer", 7, 1, 1, 1, 2600, [1, 5]),
+        ("2802", "Set costumer", 5, 1, 1, 1, 1500, [1, 5]),
+        ("2803", "Purchases, rentals and cleaning", 1, 3, 1, 1, 9500, []),
+    ]),
+    (2, "2900", "MAKEUP & HAIR", [
+        ("2901", "Key makeup artist", 6, 1, 1, 1, 2300, [1, 5]),
+        ("2902", "Key hair stylist", 6, 1, 1, 1, 2200, [1, 5]),
+        ("2903", "Kit rental", 12, 2, 2, 1, 35, []),
+    ]),
     (2, "3000", "TRANSPORTATION", [
         ("3001", "Transportation Coordinator", 5, 1, 1, 1, 2900, [1, 5]),
         ("3002", "Drivers", 14, 2, 2, 1, 420, [1, 5]),
         ("3010", "PICTURE VEHICLES", [
+            ("T", "Boat rentals include the captain and the fuel dock fees"),
             ("3011", "The Marianne - boat rental", 6, 2, 1, 1, 1500, []),
-            ("3012", "Harbor patrol skiff", 4, 2, 1, 1, 450, []),
+            ("3012", "Harbor patrol skiff with licensed operator, safety diver and standby "
+             "boat for all water work", 4, 2, 1, 1, 450, []),
             ("3013", "Sheriff's cruiser (picture car)", 5, 2, 1, 1, 350, []),
         ]),
         ("3020", "Fuel", 1, 3, 1, 1, 6500, []),
@@ -1351,20 +1398,75 @@ BUDGET = [
         ("3103", "St. Brendan's Church", 1, 4, 1, 1, 3500, []),
         ("3104", "Point Reyes permit and rangers", 1, 4, 1, 1, 1200, []),
         ("3105", "Vale House", 6, 2, 1, 1, 1500, []),
+        ("3106", "Police and fire standby", 12, 2, 1, 1, 720, []),
+    ]),
+    (2, "3200", "CAMERA", [
+        ("3201", "Director of Photography", 8, 1, 1, 1, 6500, [1, 5]),
+        ("3202", "Camera operator and 1st AC", 6, 1, 2, 1, 2600, [1, 5]),
+        ("3210", "CAMERA EQUIPMENT", [
+            ("3211", "Camera package - two bodies, lenses", 6, 1, 1, 1, 7200, []),
+            ("3212", "Splash housing and rain deflectors", 3, 2, 1, 1, 400, []),
+            ("3213", "Expendables", 1, 3, 1, 1, 1800, []),
+        ]),
+    ]),
+    (2, "3300", "ELECTRICAL", [
+        ("3301", "Gaffer", 7, 1, 1, 1, 2700, [1, 5]),
+        ("3302", "Electricians", 6, 1, 3, 1, 2200, [1, 5]),
+        ("3303", "Lighting package and generator", 6, 1, 1, 1, 5500, []),
+    ]),
+    (2, "3400", "GRIP", [
+        ("3401", "Key grip", 7, 1, 1, 1, 2600, [1, 5]),
+        ("3402", "Grips", 6, 1, 3, 1, 2100, [1, 5]),
+        ("3403", "Grip package and boat mounts", 6, 1, 1, 1, 3800, []),
+    ]),
+    (2, "3500", "PRODUCTION SOUND", [
+        ("3501", "Production sound mixer", 6, 1, 1, 1, 2900, [1, 5]),
+        ("3502", "Boom operator", 6, 1, 1, 1, 2100, [1, 5]),
+        ("3503", "Sound package, wireless and waterproofing", 6, 1, 1, 1, 1400, []),
+    ]),
+    (2, "3700", "CATERING", [
+        ("3701", "Catering - crew meals (average 55)", 12, 2, 55, 1, 24, []),
+        ("3702", "Craft service", 12, 2, 1, 1, 350, []),
     ]),
     (3, "4500", "EDITORIAL", [
         ("4501", "Editor", 12, 1, 1, 1, 4200, [1, 5]),
         ("4502", "Assistant Editor", 12, 1, 1, 1, 1800, [1, 5]),
+        ("4503", "Edit suite and storage", 12, 1, 1, 1, 950, []),
+    ]),
+    (3, "4600", "POST-PRODUCTION SOUND", [
+        ("4601", "Sound design and editorial", 1, 4, 1, 1, 28000, []),
+        ("4602", "Re-recording mix", 5, 2, 1, 1, 3200, []),
+        ("4603", "Foley", 3, 2, 1, 1, 1800, []),
     ]),
     (3, "4700", "MUSIC", [
         ("4701", "Composer - package", 1, 4, 1, 1, 30000, []),
+        ("4702", "Music licensing - source cues", 4, 6, 1, 1, 3500, []),
+    ]),
+    (3, "4800", "VISUAL EFFECTS", [
+        ("4801", "Storm sky replacements", 14, 6, 1, 1, 1200, []),
+        ("4802", "Harbor clean-up and sign removal", 22, 6, 1, 1, 450, []),
+    ]),
+    (3, "4900", "TITLES & DELIVERABLES", [
+        ("4901", "Main and end titles", 1, 4, 1, 1, 6500, []),
+        ("4902", "Color grade and DCP", 1, 4, 1, 1, 24000, []),
+        ("4903", "Closed captions and subtitles", 1, 4, 1, 1, 2800, []),
     ]),
     (4, "6500", "INSURANCE", [
         ("6501", "Production package and marine rider", 1, 4, 1, 1, 38000, []),
+        ("6502", "Errors and omissions", 1, 4, 1, 1, 6500, []),
     ]),
     (4, "6700", "GENERAL EXPENSE", [
         ("6701", "Production office rent", 10, 1, 1, 1, 1200, []),
         ("6702", "Telephones and internet", 1, 3, 1, 1, 2500, []),
+        ("6703", "Payroll service fee", 1, 3, 1, 1, 4500, []),
+    ]),
+    (4, "6800", "PUBLICITY", [
+        ("6801", "Unit still photographer", 6, 2, 1, 1, 650, [1, 5]),
+        ("6802", "Electronic press kit", 1, 4, 1, 1, 8500, []),
+    ]),
+    (4, "6850", "LEGAL & ACCOUNTING", [
+        ("6851", "Production counsel", 1, 4, 1, 1, 22000, []),
+        ("6852", "Audit", 1, 4, 1, 1, 7500, []),
     ]),
     (4, "6900", "CONTINGENCY", [
         ("6901", "Contingency 10%", 1, 3, 1, 1, 95000, []),
@@ -1410,6 +1512,11 @@ def write_budget(sql):
         n = 0
         for item in items:
             n += 1
+            if item[0] == "T":
+                rows.append({"BUDKEY": new_key(), "BUDGETID": 1, "PARENTKEY": key, "SEQ_NUM": n,
+                             "ACCOUNT": "", "DESC": item[1], "DETAILFLAG": "T", "TYPE": kind,
+                             "BLANKSPREV": 0, "TOTAL": 0.0, "TOTALWF": 0.0})
+                continue
             if isinstance(item[2], list):
                 sub_total, sub_fringe = account(key, n, item[0], item[1], kind, item[2],
                                                 depth + 1)
@@ -1449,7 +1556,9 @@ def write_budget(sql):
             sql.insert("BUDFRINGE", {"BUDKEY": row[1], "FRINGEKEY": row[2]})
         else:
             sql.insert("BUD", row)
-    for acct in ("1100", "1200", "1300", "1400", "2000", "2100", "3000", "3100", "4500"):
+    for acct in sorted(top_keys):
+        if acct == "6900":
+            continue
         sql.insert("BUDCAT", {"CATKEY": 1, "BUDKEY": top_keys[acct]})
         sql.insert("FRINGEACCOUNTS", {"BUDGETID": 1, "TYPE": 1, "BUDKEY": top_keys[acct],
                                       "ACCOUNT": acct[:2] + "99"})

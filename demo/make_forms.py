@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes demo/forms.sql: the layouts of the demo reports database ("FORMS.MDB").
 
-Layouts: 22 the locations list of "Production Lists", 24 and 25 the duty lists (ungrouped, and
-grouped by name or source), 40 the breakdown elements by category, 60 a strip layout of the
-production board. Positions are twips on letter paper; a strip layout's run along the strip from
-its foot (LEFT, X) and across it (TOP, Y). Run:  python3 demo/make_forms.py > demo/forms.sql
+Layouts: 3 the budget summary (the budget header variables and one line per top-level account of
+the active budget), 22 the locations list of "Production Lists", 24 and 25 the duty lists
+(ungrouped, and grouped by name or source), 40 the breakdown elements by category, 60 a strip
+layout of the production board. Positions are twips on letter paper; a strip layout's run along
+the strip from its foot (LEFT, X) and across it (TOP, Y). Run:  python3 demo/make_forms.py >
+demo/forms.sql
 """
 
 ARIAL = "Arial"
@@ -75,6 +77,32 @@ def column_band(layout, top, headings, adjust):
 
 toc = []
 queries = {}
+
+# --- 3: budget summary ----------------------------------------------------------------------------
+# Items without a data source are read by name: the budget layouts print the budget variables.
+L = 3
+toc.append((L, "Budget Summary", 240, 60))
+text(L, "Budget Summary", LEFT_EDGE, 720, WIDTH, 400, size=16, bold=True, align=CENTRED)
+field(L, "", "", LEFT_EDGE, 1150, WIDTH, name="P2HD", size=11, align=CENTRED)
+text(L, "Budget Summary (continued)", LEFT_EDGE, 720, 7000, style=CONTINUED, size=10, bold=True)
+text(L, "Page", 9800, 720, 700, style=EVERY, size=9, align=RIGHT)
+field(L, "0SYS:14", "", 10560, 720, 960, style=EVERY, size=9)
+for words, left in (("Shooting days:", 800), ("Total days:", 3400), ("Finish date:", 6000)):
+    text(L, words, left, 1550, 1400, size=9, bold=True)
+for name, left in (("SD", 2200), ("TTL", 4800), ("FD", 7400)):
+    field(L, "", "", left, 1550, 2500, name=name, size=9)
+column_band(L, 1950, [("Acct #", 800), ("Description", 2000)], -900)
+field(L, "", "", 8800, 2000, 2640, name="TH2", style=EVERY, adjust=-900, size=9, bold=True,
+      align=RIGHT)
+line(L, LEFT_EDGE, 2250, RIGHT_EDGE, 2250, style=EVERY, adjust=-900)
+field(L, "0SQL:3", "ACCOUNT", 800, 2400, 1100, group=1, adjust=-900)
+field(L, "0SQL:3", "DESC", 2000, 2400, 6000, group=1, adjust=-900)
+field(L, "0SQL:3", "AMOUNT", 8800, 2400, 2640, group=1, adjust=-900, align=RIGHT)
+queries[3] = ("SELECT ACCOUNT, [DESC], Format(TOTALWF, \"#,##0.00\") AS AMOUNT FROM BUD WHERE "
+              "PARENTKEY = 0 AND BUDGETID IN (SELECT XREFNUM FROM DATA WHERE KEY = "
+              "\"BUDGETNAME\" AND DATA5 = \"Y\") AND BUDKEY NOT IN (SELECT BUDKEY FROM BUDCAT "
+              "WHERE CATKEY IN (SELECT CATKEY FROM BUDCATDESC WHERE SUPPRESS <> 0)) "
+              "ORDER BY SEQ_NUM")
 
 # --- 22: locations list --------------------------------------------------------------------------
 L = 22
@@ -181,10 +209,10 @@ def lit(v):
 
 
 def main():
-    out = ["-- The demo reports database: layouts 22 (locations list), 24 and 25 (duty lists), 40",
-           "-- (breakdown elements by category) and the strip layout 60, their TOC rows and the",
-           "-- stored queries of their",
-           "-- detail bodies. Written by demo/make_forms.py.", "BEGIN;"]
+    out = ["-- The demo reports database: layouts 3 (budget summary), 22 (locations list), 24 and 25",
+           "-- (duty lists), 40 (breakdown elements by category) and the strip layout 60, their TOC",
+           "-- rows and the stored queries of their detail bodies. Written by demo/make_forms.py.",
+           "BEGIN;"]
     for r in rows:
         cols = list(r)
         quoted = ", ".join('"' + c + '"' if c in ("TEXT", "LEFT", "TOP") else c for c in cols)

@@ -1,10 +1,14 @@
 // Builds a database file from SQL text files, replacing the file only when every script ran.
+// Text columns and their indexes take the data layer's collation (Jet's NOCASE), so that the
+// file's indexes are in the order its readers use.
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "data/jet_sql.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -17,6 +21,13 @@ int main(int argc, char** argv) {
   sqlite3* db = nullptr;
   if (sqlite3_open(work.c_str(), &db) != SQLITE_OK) {
     std::fprintf(stderr, "cannot create %s: %s\n", work.c_str(), sqlite3_errmsg(db));
+    return 1;
+  }
+  try {
+    vantprint::RegisterJetCollation(db);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    sqlite3_close(db);
     return 1;
   }
   for (int i = 2; i < argc; ++i) {

@@ -23,17 +23,19 @@ class Recordset;
 struct Component;
 
 // One report to print as the report selection dialog would print it: the report is selected in
-// the display mode, a day of its day list is picked, the dialog's controls are set by their
-// designer names, and "P&review" is pressed.
+// the display mode, a day of its day list is picked, the report's options are set by the captions
+// the dialog shows (or the controls' designer names), and "P&review" is pressed.
 struct ReportRequest {
   std::string report;            // the report's name or key, as the dialog lists it
   std::int16_t displayMode = 0;  // 0 all, 1 call sheet and schedule, 2 strip board, 3 budget, ...
-  std::string day;               // "" the dialog's own choice, "N" the N-th day, "all"
-  std::vector<std::string> settings;  // "CONTROL=VALUE": a list takes an entry's text or "#index",
-                                      // a check box 0 or 1, an option button 1, a text box its text
-  bool createDocument = false;        // also keep the document in the report directory
-  std::string outputPath;             // where the document goes; the extension picks the format
-                           // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+  std::string day;  // "" the dialog's own choice, "N" the N-th day, "yyyy-mm-dd" its date, "all"
+  // "NAME=VALUE", NAME a caption ("Elements", "Location") or a designer name ("Check8"): a list
+  // takes an entry's text or "#index", a check box 0 or 1, an option group the caption of one of
+  // its buttons (an option button by designer name 1), a text box its text.
+  std::vector<std::string> settings;
+  bool createDocument = false;  // also keep the document in the report directory
+  std::string outputPath;       // where the document goes; the extension picks the format
+                                // (.pdf, .png one file per page, .svg, .json); "" writes nothing
 };
 
 // What a printed report produced.
@@ -79,8 +81,9 @@ class cVantrelReports {
                    const std::string& tmpPath, const std::string& prjDbType,
                    std::int32_t userRegArea);
 
-  // SetPointers for a project file: opens it read-only and its six tables. Throws an error naming
-  // the file or the table that cannot be opened.
+  // SetPointers for a project file (SQLite, or Jet read through its converted copy in the cache):
+  // opens it read-only and its six tables. Throws an error naming the file, or the tables missing
+  // when it is not a production project.
   void SetPointersFromFile(Host& appMainWindow, const std::string& projectPath,
                            const std::string& apPath, const std::string& wkPath,
                            const std::string& tmpPath, const std::string& prjDbType,

@@ -47,9 +47,11 @@ int vantprint_report_name(vantprint_component* component, int display_mode, int 
 
 /* Prints one report into a file as the report selection dialog would: report is a name or key the
  * dialog lists in display_mode; day is NULL or "" (the dialog's choice), "N" (the N-th day of the
- * report's day list) or "all"; settings is NULL or a NULL-terminated array of "CONTROL=VALUE"
- * texts naming the dialog's controls (a list takes an entry's text or "#index", a check box 0 or
- * 1, an option button 1, a text box its text); create_document 1 also keeps the document in the
+ * report's day list), "yyyy-mm-dd" (the day of that date) or "all"; settings is NULL or a
+ * NULL-terminated array of "NAME=VALUE" texts naming the report's options by the captions the
+ * dialog shows or the controls' designer names (a list takes an entry's text or "#index", a check
+ * box 0 or 1, an option group the caption of one of its buttons, an option button named by its
+ * designer name 1, a text box its text); create_document 1 also keeps the document in the
  * report directory; output_path's extension picks the format (.pdf, .png one file per page,
  * .svg, .json). *pages is the number of pages printed, or 0 when the run stopped with a message
  * (then vantprint_last_error gives it and the status is still VANTPRINT_OK). An unknown report,

@@ -1,7 +1,7 @@
 // Launch codes and the jobs they run. Each report family registers its jobs when it is built
 // (RegisterReportFamilies); a code without a job answers false, like an unknown code. The registry
-// also holds the services that later families provide to the public class: the shoot-day variable
-// evaluator, the print dialog and the report viewer.
+// also holds the services that later families provide to the public class and the layout engine:
+// the shoot-day and budget variable evaluators, the print dialog and the report viewer.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,13 @@ using Job = std::function<bool(Component&, const LaunchArguments&)>;
 using CallsheetVariableEvaluator =
     std::function<std::string(Component&, const std::string& itemName, float stripSEQ)>;
 
+// The budget header variable evaluator: the value of a named budget variable for a mode (0
+// planned, 1 actual, 2 comparison), an account key (0 for none) and a budget ID (text; blank for
+// the active budget). Unknown names answer "".
+using BudgetVariableEvaluator =
+    std::function<std::string(Component&, const std::string& name, std::int16_t mode,
+                              std::int32_t accountKey, const std::string& budgetID)>;
+
 // Shows the report selection dialog modally; returns when it closes.
 using PrintDialogShower = std::function<void(Component&)>;
 
@@ -71,6 +78,7 @@ class JobRegistry {
   const Job* Find(std::int16_t code) const;
 
   CallsheetVariableEvaluator callsheetVariable;
+  BudgetVariableEvaluator budgetVariable;
   PrintDialogShower printDialog;
   ReportViewerFactory reportViewer;
   PrinterCollectionSource printerCollection;

@@ -2,7 +2,17 @@
 // proleptic Gregorian calendar.
 #pragma once
 
+#include <array>
+
 namespace vantprint {
+
+// The English month names, January first, and weekday names, Sunday first, that the date formats
+// and the Jet date functions print.
+inline constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr std::array<const char*, 7> kDayNames = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 struct CivilDate {
   int year = 0, month = 0, day = 0;

@@ -64,8 +64,18 @@ std::shared_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
     sqlite3_free(error);
     throw DatabaseError("\"" + path + "\" is not a project database: " + why);
   }
-  if (d->readOnly) sqlite3_exec(d->db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
   RegisterJetFunctions(d->db);
+  if (d->readOnly) {
+    sqlite3_exec(d->db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+  } else {
+    // A file built by a tool that knows only SQLite's own NOCASE has its text indexes in that
+    // order; rebuilt in Jet's before anything is written, so that lookups and writes agree.
+    if (sqlite3_exec(d->db, "REINDEX NOCASE", nullptr, nullptr, &error) != SQLITE_OK) {
+      std::string why = error ? error : "failed";
+      sqlite3_free(error);
+      throw DatabaseError("Cannot put the indexes of \"" + path + "\" in order: " + why);
+    }
+  }
   return std::shared_ptr<Database>(new Database(std::move(d)));
 }
 

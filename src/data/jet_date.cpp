@@ -129,7 +129,45 @@ bool ReadDate(const std::vector<Part>& parts, int& y, int& m, int& d) {
   return ValidDate(y, m, d);
 }
 
+// The first day of week 1 of a year.
+long long FirstWeekStart(long long year, int firstDay, int firstWeek) {
+  long long jan1 = SerialDayOf(year, 1, 1);
+  int weekday = WeekdayOf(jan1, firstDay);
+  long long start = jan1 - (weekday - 1);
+  if (firstWeek == 2 && 8 - weekday < 4) start += 7;
+  if (firstWeek == 3 && weekday != 1) start += 7;
+  return start;
+}
+
 }  // namespace
+
+Moment MomentOf(double serial) {
+  double whole = serial < 0 ? std::trunc(serial) : std::floor(serial);
+  long long seconds = std::llround(std::fabs(serial - whole) * 86400.0);
+  if (seconds >= 86400) seconds = 86399;
+  return {static_cast<long long>(whole), static_cast<int>(seconds)};
+}
+
+double SerialOf(long long day, long long seconds) {
+  long long carry = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  day += carry;
+  seconds -= carry * 86400;
+  double time = static_cast<double>(seconds) / 86400.0;
+  return day < 0 ? static_cast<double>(day) - time : static_cast<double>(day) + time;
+}
+
+int WeekdayOf(long long day, int firstDay) {
+  int sunday = static_cast<int>(((day + 6) % 7 + 7) % 7);  // 0 Sunday ... 6 Saturday
+  int first = firstDay < 1 || firstDay > 7 ? 0 : firstDay - 1;
+  return (sunday - first + 7) % 7 + 1;
+}
+
+int WeekOfYear(long long day, int firstDay, int firstWeek) {
+  long long year = CivilOfSerialDay(day).year;
+  long long start = FirstWeekStart(year, firstDay, firstWeek);
+  if (day < start) start = FirstWeekStart(year - 1, firstDay, firstWeek);
+  return static_cast<int>((day - start) / 7 + 1);
+}
 
 std::optional<double> ParseDateLiteral(std::string_view text) {
   // Words split at blanks and commas; the date's own separators (/ - .) split it further.

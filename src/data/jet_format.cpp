@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "data/civil_date.h"
+#include "data/jet_date.h"
 #include "data/jet_lexer.h"
 #include "data/jet_sql.h"
+#include "data/jet_text.h"
 #include "data/value.h"
 
 namespace vantprint::jet {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
 
 struct Named {
   const char* name;
@@ -69,9 +65,14 @@ bool StartsWithNoCase(std::string_view s, size_t i, std::string_view word) {
 
 }  // namespace
 
+bool IsBooleanFormat(std::string_view format) {
+  std::string upper = Upper(format);
+  return upper == "YES/NO" || upper == "TRUE/FALSE" || upper == "ON/OFF";
+}
+
 bool IsDateFormat(std::string_view format) {
   if (NamedFormat(format, kNamedDateFormats)) return true;
-  if (NamedFormat(format, kNamedNumberFormats)) return false;
+  if (NamedFormat(format, kNamedNumberFormats) || IsBooleanFormat(format)) return false;
   bool datePart = false;
   for (size_t i = 0; i < format.size(); ++i) {
     char c = format[i];
@@ -83,14 +84,14 @@ bool IsDateFormat(std::string_view format) {
       ++i;
     } else if (c == '0' || c == '#') {
       return false;
-    } else if (std::string_view("ymdhnsYMDHNS").find(c) != std::string_view::npos) {
+    } else if (std::string_view("ymdhnsqwtYMDHNSQWT").find(c) != std::string_view::npos) {
       datePart = true;
     }
   }
   return datePart;
 }
 
-std::string FormatDate(double serial, std::string_view format) {
+std::string FormatDate(double serial, std::string_view format, int firstDay, int firstWeek) {
   if (const char* named = NamedFormat(format, kNamedDateFormats)) {
     format = named;
     if (format.empty()) {  // General Date: the date, the time, or both, as the value holds
@@ -103,16 +104,15 @@ std::string FormatDate(double serial, std::string_view format) {
   // A serial that is no number or lies beyond any calendar is held at the edge of what the
   // calendar arithmetic takes, never converted out of range.
   serial = std::isfinite(serial) ? std::clamp(serial, -1e11, 1e11) : 0;
-  double whole = serial < 0 ? std::trunc(serial) : std::floor(serial);
-  long long seconds = std::llround(std::fabs(serial - whole) * 86400.0);
-  if (seconds >= 86400) seconds = 86399;
-  const CivilDate date = CivilOfSerialDay(static_cast<long long>(whole));
+  const Moment moment = MomentOf(serial);
+  const long long whole = moment.day;
+  const CivilDate date = CivilOfSerialDay(whole);
   const int year = date.year, month = date.month, day = date.day;
-  int weekday = static_cast<int>(((static_cast<long long>(whole) + 6) % 7 + 7) % 7);
-  int hour = static_cast<int>(seconds / 3600), minute = static_cast<int>(seconds / 60 % 60),
-      second = static_cast<int>(seconds % 60);
+  const int weekday = WeekdayOf(whole, 1) - 1;  // 0 Sunday, for the names
+  const int hour = moment.seconds / 3600, minute = moment.seconds / 60 % 60,
+            second = moment.seconds % 60;
   bool twelveHour = false;
-  for (std::string_view marker : {"AM/PM", "A/P"}) {
+  for (std::string_view marker : {"AM/PM", "A/P", "AMPM"}) {
     for (size_t i = 0; i + marker.size() <= format.size(); ++i) {
       if (StartsWithNoCase(format, i, marker)) twelveHour = true;
     }
@@ -142,13 +142,23 @@ std::string FormatDate(double serial, std::string_view format) {
       i += 5;
       continue;
     }
+    if (StartsWithNoCase(format, i, "AMPM")) {  // the system's morning and afternoon words
+      out += hour < 12 ? "AM" : "PM";
+      i += 4;
+      continue;
+    }
     if (StartsWithNoCase(format, i, "A/P")) {
       bool upper = format[i] == 'A';
       out += hour < 12 ? (upper ? "A" : "a") : (upper ? "P" : "p");
       i += 3;
       continue;
     }
-    if (std::string_view("ymdhns").find(lower) == std::string_view::npos || (c & 0x80)) {
+    if (StartsWithNoCase(format, i, "ttttt")) {  // the long time
+      out += FormatDate(serial - std::trunc(serial), "h:nn:ss AM/PM", firstDay, firstWeek);
+      i += 5;
+      continue;
+    }
+    if (std::string_view("ymdhnsqw").find(lower) == std::string_view::npos || (c & 0x80)) {
       out += c;
       ++i;
       continue;
@@ -162,7 +172,7 @@ std::string FormatDate(double serial, std::string_view format) {
         } else if (n == 2) {
           out += TwoDigits(year % 100);
         } else {
-          out += std::to_string(static_cast<int>(whole - (DateSerialOf(year, 1, 1) - 1)));
+          out += std::to_string(whole - SerialDayOf(year, 1, 0));
         }
         break;
       case 'm':
@@ -177,7 +187,11 @@ std::string FormatDate(double serial, std::string_view format) {
         }
         break;
       case 'd':
-        if (n >= 4) {
+        if (n >= 6) {  // the long date
+          out += FormatDate(static_cast<double>(whole), "dddd, mmmm d, yyyy", firstDay, firstWeek);
+        } else if (n == 5) {  // the short date
+          out += FormatDate(static_cast<double>(whole), "m/d/yyyy", firstDay, firstWeek);
+        } else if (n == 4) {
           out += kDayNames[weekday];
         } else if (n == 3) {
           out += std::string(kDayNames[weekday]).substr(0, 3);
@@ -193,6 +207,16 @@ std::string FormatDate(double serial, std::string_view format) {
         break;
       case 's':
         out += n >= 2 ? TwoDigits(second) : std::to_string(second);
+        break;
+      case 'q':  // the quarter, once for each q
+        for (size_t k = 0; k < n; ++k) out += std::to_string((month - 1) / 3 + 1);
+        break;
+      case 'w':  // w the day of the week (1 is firstDay), ww the week of the year
+        if (n >= 2) {
+          out += std::to_string(WeekOfYear(whole, firstDay, firstWeek));
+        } else {
+          out += std::to_string(WeekdayOf(whole, firstDay));
+        }
         break;
     }
     afterHour = lower == 'h';
@@ -317,6 +341,158 @@ std::string FormatNumber(double v, std::string_view format) {
     text = "-" + text;
   }
   return text;
+}
+
+}  // namespace vantprint::jet
+
+namespace vantprint::jet {
+
+namespace {
+
+// The parts of a format section outside quotes and escapes.
+template <typename Visit>
+void EachUnquoted(std::string_view section, Visit visit) {
+  for (size_t i = 0; i < section.size(); ++i) {
+    if (section[i] == '"') {
+      size_t close = section.find('"', i + 1);
+      if (close == std::string_view::npos) return;
+      i = close;
+    } else if (section[i] == '\\') {
+      ++i;
+    } else {
+      visit(section[i]);
+    }
+  }
+}
+
+std::u32string CaseOf(std::u32string text, bool lower, bool upper) {
+  for (char32_t& c : text) c = lower ? LowerChar(c) : upper ? UpperChar(c) : c;
+  return text;
+}
+
+}  // namespace
+
+bool IsTextFormat(std::string_view format) {
+  if (IsBooleanFormat(format) || NamedFormat(format, kNamedDateFormats) ||
+      NamedFormat(format, kNamedNumberFormats)) {
+    return false;
+  }
+  std::string_view first = Sections(format).front();
+  bool text = false, digits = false;
+  EachUnquoted(first, [&](char c) {
+    if (c == '@' || c == '&' || c == '<' || c == '>' || c == '!') text = true;
+    if (c == '0' || c == '#') digits = true;
+  });
+  return text && !digits;
+}
+
+std::string FormatText(std::string_view text, std::string_view section) {
+  // The section as pieces: a placeholder (@ or &) or literal text.
+  struct Piece {
+    char placeholder = 0;
+    std::u32string literal;
+  };
+  std::vector<Piece> pieces;
+  bool lower = false, upper = false, fromLeft = false;
+  for (size_t i = 0; i < section.size(); ++i) {
+    char c = section[i];
+    Piece p;
+    if (c == '"') {
+      size_t close = section.find('"', i + 1);
+      if (close == std::string_view::npos) close = section.size();
+      p.literal = Decode(section.substr(i + 1, close - i - 1));
+      i = close;
+    } else if (c == '\\' && i + 1 < section.size()) {
+      size_t length = 1;
+      while (i + 1 + length < section.size() &&
+             (static_cast<unsigned char>(section[i + 1 + length]) & 0xC0) == 0x80) {
+        ++length;
+      }
+      p.literal = Decode(section.substr(i + 1, length));
+      i += length;
+    } else if (c == '@' || c == '&') {
+      p.placeholder = c;
+    } else if (c == '<') {
+      lower = true, upper = false;
+      continue;
+    } else if (c == '>') {
+      upper = true, lower = false;
+      continue;
+    } else if (c == '!') {
+      fromLeft = true;
+      continue;
+    } else {
+      size_t length = 1;
+      while (i + length < section.size() &&
+             (static_cast<unsigned char>(section[i + length]) & 0xC0) == 0x80) {
+        ++length;
+      }
+      p.literal = Decode(section.substr(i, length));
+      i += length - 1;
+    }
+    pieces.push_back(std::move(p));
+  }
+  std::u32string chars = CaseOf(Decode(text), lower, upper);
+  size_t placeholders = 0;
+  for (const Piece& p : pieces) placeholders += p.placeholder ? 1 : 0;
+  if (placeholders == 0) {  // only literals and case: the literals, then the text
+    std::u32string out;
+    for (const Piece& p : pieces) out += p.literal;
+    return Encode(out + chars);
+  }
+  // Which character each placeholder takes: from the right, or from the left after !.
+  std::vector<std::u32string> taken(pieces.size());
+  size_t extra = chars.size() > placeholders ? chars.size() - placeholders : 0;
+  if (fromLeft) {
+    size_t next = 0, seen = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+      if (!pieces[k].placeholder) continue;
+      if (next < chars.size()) taken[k] = chars.substr(next++, 1);
+      if (++seen == placeholders && next < chars.size()) taken[k] += chars.substr(next);
+      if (taken[k].empty() && pieces[k].placeholder == '@') taken[k] = U" ";
+    }
+  } else {
+    size_t left = chars.size(), seen = 0;
+    for (size_t k = pieces.size(); k-- > 0;) {
+      if (!pieces[k].placeholder) continue;
+      if (left > 0) taken[k] = chars.substr(--left, 1);
+      if (++seen == placeholders && extra > 0) taken[k] = chars.substr(0, extra) + taken[k];
+      if (taken[k].empty() && pieces[k].placeholder == '@') taken[k] = U" ";
+    }
+  }
+  std::u32string out;
+  for (size_t k = 0; k < pieces.size(); ++k)
+    out += pieces[k].placeholder ? taken[k] : pieces[k].literal;
+  return Encode(out);
+}
+
+std::optional<std::string> FormatValue(const FormatInput& value, std::string_view format,
+                                       int firstDay, int firstWeek) {
+  using Kind = FormatInput::Kind;
+  std::optional<double> number;
+  if (value.kind == Kind::Number) number = value.number;
+  if (value.kind == Kind::Text) number = ParseNumber(value.text);
+  std::string text = value.kind == Kind::Number ? NumberText(value.number) : value.text;
+
+  if (format.empty()) {
+    if (value.kind == Kind::Null) return std::nullopt;
+    return text;
+  }
+  if (IsTextFormat(format)) {
+    std::vector<std::string_view> sections = Sections(format);
+    bool blank = value.kind == Kind::Null || (value.kind == Kind::Text && value.text.empty());
+    if (blank && sections.size() >= 2) return FormatText("", sections[1]);
+    if (value.kind == Kind::Null) return std::nullopt;
+    return FormatText(text, sections[0]);
+  }
+  if (value.kind == Kind::Null) {
+    std::vector<std::string_view> sections = Sections(format);
+    if (sections.size() >= 4 && !IsDateFormat(format)) return FormatNumber(0, sections[3]);
+    return std::nullopt;
+  }
+  if (!number) return text;
+  if (IsDateFormat(format)) return FormatDate(*number, format, firstDay, firstWeek);
+  return FormatNumber(*number, format);
 }
 
 }  // namespace vantprint::jet

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "data/jet_args.h"
 #include "data/jet_format.h"
 #include "data/jet_like.h"
 #include "data/jet_sql.h"
@@ -20,66 +21,6 @@ namespace vantprint {
 namespace {
 
 using namespace jet;
-
-bool IsNullArg(sqlite3_value* v) {
-  return sqlite3_value_type(v) == SQLITE_NULL;
-}
-
-// The value as Jet's text: numbers in their usual decimal form; nothing for Null.
-std::optional<std::string> TextOf(sqlite3_value* v) {
-  switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-      return std::nullopt;
-    case SQLITE_INTEGER:
-      return std::to_string(sqlite3_value_int64(v));
-    case SQLITE_FLOAT:
-      return NumberText(sqlite3_value_double(v));
-    default:
-      return std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                         static_cast<size_t>(sqlite3_value_bytes(v)));
-  }
-}
-
-// The value as a number; a text must spell one whole. On a text that does not, the function
-// fails with Jet's "Type mismatch" and the answer is nothing, as it is for Null.
-std::optional<double> NumberOf(sqlite3_context* ctx, sqlite3_value* v, const char* function) {
-  switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-      return std::nullopt;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-      return sqlite3_value_double(v);
-    default:
-      break;
-  }
-  std::optional<std::string> text = TextOf(v);
-  if (std::optional<double> n = ParseNumber(*text)) return n;
-  std::string upper = UpperText(*text);
-  if (upper == "TRUE") return -1.0;
-  if (upper == "FALSE") return 0.0;
-  sqlite3_result_error(ctx, (std::string("Type mismatch in ") + function).c_str(), -1);
-  return std::nullopt;
-}
-
-void ResultText(sqlite3_context* ctx, const std::string& text) {
-  sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-void Fail(sqlite3_context* ctx, const char* function, const char* why) {
-  sqlite3_result_error(ctx, (std::string(why) + " in " + function).c_str(), -1);
-}
-
-// A whole-number argument (rounded half to even, as Jet does); nothing after an error or Null.
-std::optional<long long> CountOf(sqlite3_context* ctx, sqlite3_value* v, const char* function) {
-  std::optional<double> n = NumberOf(ctx, v, function);
-  if (!n) return std::nullopt;
-  double r = RoundHalfEven(*n);
-  if (r < -2147483648.0 || r > 2147483647.0) {
-    Fail(ctx, function, "Overflow");
-    return std::nullopt;
-  }
-  return static_cast<long long>(r);
-}
 
 void UCase(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (auto s = TextOf(argv[0])) ResultText(ctx, UpperText(*s));
@@ -174,8 +115,8 @@ void InStr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (start < 1) return Fail(ctx, "InStr", "Invalid procedure call or argument");
   std::u32string t = Decode(*text), k = Decode(*sought);
   if (caseBlind) {
-    for (char32_t& c : t) c = LowerChar(c);
-    for (char32_t& c : k) c = LowerChar(c);
+    for (char32_t& c : t) c = FoldChar(c);
+    for (char32_t& c : k) c = FoldChar(c);
   }
   long long size = static_cast<long long>(t.size());
   if (t.empty() || start > size) return sqlite3_result_int64(ctx, 0);
@@ -241,23 +182,35 @@ void CDbl(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (auto n = NumberOf(ctx, argv[0], "CDbl")) sqlite3_result_double(ctx, *n);
 }
 
-// Format(value[, format[, first day of week[, first week of year]]]): numbers and date serials;
-// a text that is not a number comes back as it is. Registered for any count of arguments, so
-// that SQLite's own format() (printf) never answers a Jet call.
+// Format(value[, format[, first day of week[, first week of year]]]): numbers, date serials and
+// texts (see FormatValue). Registered for any count of arguments, so that SQLite's own format()
+// (printf) never answers a Jet call.
 void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (argc < 1 || argc > 4) return Fail(ctx, "Format", "Wrong number of arguments");
-  auto text = TextOf(argv[0]);
-  if (!text) return;
-  std::string format = argc >= 2 ? TextOf(argv[1]).value_or("") : "";
-  int type = sqlite3_value_type(argv[0]);
-  std::optional<double> n;
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-    n = sqlite3_value_double(argv[0]);
-  } else {
-    n = ParseNumber(*text);
+  FormatInput input;
+  switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+      break;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+      input.kind = FormatInput::Kind::Number;
+      input.number = sqlite3_value_double(argv[0]);
+      break;
+    default:
+      input.kind = FormatInput::Kind::Text;
+      input.text = *TextOf(argv[0]);
   }
-  if (format.empty() || !n) return ResultText(ctx, *text);
-  ResultText(ctx, IsDateFormat(format) ? FormatDate(*n, format) : FormatNumber(*n, format));
+  std::string format = argc >= 2 ? TextOf(argv[1]).value_or("") : "";
+  std::optional<long long> firstDay = 1, firstWeek = 1;
+  if (argc >= 3 && !IsNullArg(argv[2])) firstDay = CountOf(ctx, argv[2], "Format");
+  if (argc >= 4 && !IsNullArg(argv[3])) firstWeek = CountOf(ctx, argv[3], "Format");
+  if (!firstDay || !firstWeek) return;
+  if (*firstDay < 0 || *firstDay > 7 || *firstWeek < 0 || *firstWeek > 3) {
+    return Fail(ctx, "Format", kInvalidArgument);
+  }
+  std::optional<std::string> text =
+      FormatValue(input, format, static_cast<int>(*firstDay), static_cast<int>(*firstWeek));
+  if (text) ResultText(ctx, *text);
 }
 
 void IsNull(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -319,6 +272,21 @@ void Pow(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, std::pow(*a, *b));
 }
 
+// jet_intdiv(a, b) and jet_mod(a, b): Jet's \ and Mod. Both operands are rounded to whole
+// numbers (half to even) first; the quotient is truncated toward zero and the remainder takes
+// the sign of the dividend. Null on either side gives Null; dividing by 0 fails.
+template <bool kRemainder>
+void WholeDivision(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const char* name = kRemainder ? "Mod" : "\\";
+  if (IsNullArg(argv[0]) || IsNullArg(argv[1])) return;
+  auto a = CountOf(ctx, argv[0], name);
+  if (!a) return;
+  auto b = CountOf(ctx, argv[1], name);
+  if (!b) return;
+  if (*b == 0) return Fail(ctx, name, "Division by zero");
+  sqlite3_result_int64(ctx, kRemainder ? *a % *b : *a / *b);
+}
+
 struct JetFunction {
   const char* name;
   int argc;  // -1: any number
@@ -354,6 +322,8 @@ constexpr JetFunction kFunctions[] = {
     {"jet_concat", -1, Concat},
     {"jet_add", 2, Add},
     {"jet_pow", 2, Pow},
+    {"jet_intdiv", 2, WholeDivision<false>},
+    {"jet_mod", 2, WholeDivision<true>},
 };
 
 }  // namespace
@@ -362,15 +332,10 @@ void RegisterJetFunctions(sqlite3* db) {
   // Translated [names] are "names": with SQLite's default a "name" that is no column silently
   // becomes the text 'name', so a misspelt column would print its own name instead of failing.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-  for (const JetFunction& f : kFunctions) {
-    int rc = sqlite3_create_function_v2(db, f.name, f.argc,
-                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                        nullptr, f.call, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      throw DatabaseError(std::string("Cannot register the query function ") + f.name + ": " +
-                          sqlite3_errmsg(db));
-    }
-  }
+  RegisterJetCollation(db);
+  for (const JetFunction& f : kFunctions) jet::RegisterFunction(db, f.name, f.argc, f.call);
+  jet::RegisterDateFunctions(db);
+  jet::RegisterMoreFunctions(db);
 }
 
 }  // namespace vantprint

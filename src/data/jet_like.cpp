@@ -18,7 +18,7 @@ struct Element {
 };
 
 bool Same(char32_t a, char32_t b) {
-  return a == b || LowerChar(a) == LowerChar(b);
+  return a == b || FoldChar(a) == FoldChar(b);
 }
 
 bool InSet(const Element& e, char32_t c) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/jet_date.h"
@@ -68,8 +69,9 @@ constexpr std::array kNotFunctionInSqlite = {"CROSS", "FULL",    "INNER", "ISNUL
 constexpr std::array kUnsupportedFunctions = {"DATE", "NOW", "TIME"};
 
 // Jet functions that always give text (so that + beside them joins text, as Jet's + does).
-constexpr std::array kTextFunctions = {"CSTR",  "FORMAT", "LCASE", "LEFT", "LTRIM", "MID",
-                                       "RIGHT", "RTRIM",  "STR",   "TRIM", "UCASE"};
+constexpr std::array kTextFunctions = {"CSTR", "FORMAT",    "LCASE", "LEFT",  "LTRIM",
+                                       "MID",  "MONTHNAME", "RIGHT", "RTRIM", "SPACE",
+                                       "STR",  "STRING",    "TRIM",  "UCASE", "WEEKDAYNAME"};
 
 template <size_t N>
 bool Listed(const std::array<const char*, N>& list, std::string_view upper) {
@@ -81,9 +83,24 @@ struct Expr {
   std::string body;
   int prec = kPrimary;
   bool text = false;                   // certainly text-valued
+  bool column = false;                 // a bare column name (its own collation decides)
+  bool number = false;                 // a number literal
+  bool truth = false;                  // a condition: SQLite gives 1 or 0 where Jet gives -1 or 0
   std::optional<std::string> literal;  // the value, when the expression is one string literal
   bool Empty() const { return body.empty(); }
 };
+
+// The expression as a value: a condition becomes -(condition), Jet's -1 for true.
+Expr Value(Expr e) {
+  if (!e.truth) return e;
+  e.body = e.prec == kPrimary ? "-" + e.body : "-(" + e.body + ")";
+  e.prec = kUnary;
+  e.truth = false;
+  return e;
+}
+
+constexpr std::string_view kCollate = " COLLATE NOCASE";
+static_assert(std::string_view(kJetCollation) == "NOCASE", "kCollate names Jet's collation");
 
 Expr Leaf(std::string_view lead, std::string body, int prec = kPrimary) {
   Expr e;
@@ -163,7 +180,11 @@ class Translator {
  public:
   explicit Translator(std::string_view jet) : jet_(jet), tokens_(jet::Tokenize(jet)) {}
 
-  std::string Run() { return Sequence(); }
+  // A statement, or a criteria alone (which stays a condition).
+  std::string Run() {
+    Expr e = Sequence();
+    return e.lead + e.body;
+  }
 
  private:
   const Token* Peek(size_t ahead = 0) const {
@@ -206,25 +227,28 @@ class Translator {
     return Listed(kReserved, upper);
   }
 
-  // Clauses, commas and expressions up to a ) that closes the enclosing ( or the end. A SELECT
-  // TOP n at this level becomes LIMIT n at the end of its statement.
-  std::string Sequence() {
-    std::string out, limit, previous;
-    auto flushLimit = [&] {
-      if (!limit.empty()) out += " LIMIT " + limit;
-      limit.clear();
-    };
+  // Clauses, commas and expressions up to a ) that closes the enclosing ( or the end. An
+  // expression alone (a criteria, or the inside of a parenthesis) comes back as it is, its
+  // flags kept, for the caller to use as a condition or a value. A SELECT TOP n at this level
+  // becomes a LIMIT at the end of its statement.
+  Expr Sequence() {
+    std::string out, previous;
+    Statement st;
+    Expr sole;
+    int pieces = 0;
     while (const Token* t = Peek()) {
       if (IsSymbol(*t, ")")) {
         if (depth_ == 0) Fail("A ) without its (");
         break;
       }
+      ++pieces;
       if (IsSymbol(*t, ";")) {
-        flushLimit();
+        out += st.Limit(out);
         Append(out, t->space);
         out += ';';
         Take();
         previous.clear();
+        st = Statement();
         continue;
       }
       if (t->kind == TokenKind::Word) {
@@ -238,7 +262,8 @@ class Translator {
           if (n.text.find_first_not_of("0123456789") != std::string_view::npos) {
             Fail("TOP must be followed by a whole number");
           }
-          limit = std::string(n.text);
+          st.top = std::string(n.text);
+          st.listAt = out.size();
           if (PeekWord("PERCENT")) Fail("TOP n PERCENT is not supported");
           previous = "TOP";
           continue;
@@ -250,9 +275,14 @@ class Translator {
           if (upper == "XOR" || upper == "EQV" || upper == "IMP") {
             Fail("The operator " + upper + " is not supported");
           }
-          if (upper == "UNION" && !limit.empty()) Fail("TOP in a UNION query is not supported");
+          if (upper == "UNION" && !st.top.empty()) Fail("TOP in a UNION query is not supported");
+          st.Enter(upper, out.size());
           Append(out, t->space);
           Append(out, upper == "DISTINCTROW" ? std::string_view("DISTINCT") : t->text);
+          if (st.clause == "ORDER" && (upper == "ASC" || upper == "DESC")) {
+            Append(st.windowKeys, " " + upper);
+            Append(st.distinctKeys, " " + upper);
+          }
           previous = upper;
           Take();
           continue;
@@ -262,15 +292,126 @@ class Translator {
       if (e.Empty()) {  // punctuation such as , that no expression takes
         Append(out, t->space);
         Append(out, t->text);
+        if (st.clause == "ORDER") {
+          st.windowKeys += t->text;
+          st.distinctKeys += t->text;
+        }
         Take();
       } else {
-        Append(out, e.lead);
-        Append(out, e.body);
+        if (pieces == 1) sole = e;
+        std::string lead = e.lead;
+        std::string body = Place(std::move(e), st);
+        Append(out, lead);
+        Append(out, body);
       }
       previous.clear();
     }
-    flushLimit();
-    return out;
+    out += st.Limit(out);
+    if (pieces == 1 && !sole.Empty()) return sole;
+    Expr all;
+    all.body = std::move(out);
+    return all;
+  }
+
+  // Where the translator is in one SELECT statement: its clause, whether it is DISTINCT, its
+  // TOP, the select list's aliases and, for TOP n with ties, where its parts begin.
+  struct Statement {
+    std::string clause;  // SELECT, FROM, WHERE, GROUP, HAVING, ORDER, or "" before any
+    bool distinct = false;
+    std::string top;
+    size_t listAt = 0, fromAt = std::string::npos, orderAt = std::string::npos;
+    std::string windowKeys;  // the ORDER BY keys with select-list aliases replaced
+    std::vector<std::pair<std::string, std::string>> aliases;  // upper-case alias, expression
+    // SELECT DISTINCT: the list's expressions and the names of their columns, and the ORDER BY
+    // keys as those names (so that the rows can be ranked after DISTINCT), when every key is one.
+    std::vector<std::pair<std::string, std::string>> outputs;
+    std::string distinctKeys;
+    bool distinctKeysKnown = true;
+
+    void Enter(const std::string& word, size_t at) {
+      static constexpr std::array kClauses = {"SELECT", "FROM", "WHERE", "GROUP", "HAVING",
+                                              "ORDER",  "ON",   "UNION", "JOIN"};
+      if (word == "DISTINCT" || word == "DISTINCTROW") distinct = clause == "SELECT";
+      if (!Listed(kClauses, word)) return;
+      if (word == "UNION" || word == "SELECT") distinct = false;
+      if (word == "FROM" && fromAt == std::string::npos) fromAt = at;
+      if (word == "ORDER") orderAt = at;
+      clause = word == "JOIN" ? "FROM" : word;
+    }
+
+    bool Condition() const { return clause == "WHERE" || clause == "HAVING" || clause == "ON"; }
+
+    // The LIMIT of a SELECT TOP n; with an ORDER BY it counts the rows ranked n or better, so
+    // that the rows tied with the n-th come too.
+    std::string Limit(const std::string& out) const {
+      if (top.empty()) return "";
+      if (orderAt == std::string::npos || fromAt == std::string::npos || orderAt < fromAt ||
+          (distinct && !distinctKeysKnown)) {
+        return " LIMIT " + top;
+      }
+      if (distinct) {  // ranked among the distinct rows
+        return " LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY" + distinctKeys +
+               ") AS jet_rank FROM (SELECT DISTINCT" + out.substr(listAt, orderAt - listAt) +
+               ")) WHERE jet_rank <= " + top + ")";
+      }
+      return " LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY" + windowKeys +
+             ") AS jet_rank" + out.substr(fromAt, orderAt - fromAt) + ") WHERE jet_rank <= " + top +
+             ")";
+    }
+  };
+
+  // An expression in its place in the statement: a condition where one is asked for, a value
+  // elsewhere; case-blind ordering and grouping of expressions; a DISTINCT list's expressions
+  // compared case-blind under the name SQLite would have given them.
+  std::string Place(Expr e, Statement& st) {
+    if (st.Condition()) return e.body;
+    e = Value(std::move(e));
+    bool collate = !e.column && !e.number;
+    if (st.clause == "ORDER") {
+      std::string key = e.body;
+      if (e.column) {
+        for (const auto& [alias, expression] : st.aliases) {
+          if (Upper(e.body) == alias) key = "(" + expression + ")";
+        }
+      }
+      Append(st.windowKeys, " " + key + (collate ? std::string(kCollate) : ""));
+      if (st.distinct) {
+        std::optional<std::string> name;  // the list's expression, or a column of that name
+        for (const auto& [expression, column] : st.outputs) {
+          if (!name &&
+              (expression == e.body || (e.column && Upper(column) == Upper(ColumnName(e.body))))) {
+            name = column;
+          }
+        }
+        if (!name && e.column) name = ColumnName(e.body);
+        if (!name) st.distinctKeysKnown = false;
+        std::string keyName = name ? QuotedIdentifier(*name) : std::string();
+        Append(st.distinctKeys, " " + keyName + (collate ? std::string(kCollate) : ""));
+      }
+    }
+    if (st.clause == "ORDER" || st.clause == "GROUP") {
+      return collate ? Operand(e, kPrimary) + std::string(kCollate) : e.body;
+    }
+    if (st.clause == "SELECT") {
+      bool named = PeekWord("AS") && Peek(1) &&
+                   (Peek(1)->kind == TokenKind::Word || Peek(1)->kind == TokenKind::Name);
+      if (named) {
+        const Token& name = *Peek(1);
+        std::string alias = name.kind == TokenKind::Name
+                                ? std::string(name.text.substr(1, name.text.size() - 2))
+                                : std::string(name.text);
+        st.aliases.emplace_back(Upper(alias), e.body);
+        st.outputs.emplace_back(e.body, alias);
+      } else {
+        st.outputs.emplace_back(e.body, e.column ? ColumnName(e.body) : e.body);
+      }
+      if (st.distinct && collate && e.body != "*") {
+        std::string body = Operand(e, kPrimary) + std::string(kCollate);
+        if (!named) body += " AS " + QuotedIdentifier(e.body);
+        return body;
+      }
+    }
+    return e.body;
   }
 
   // The left operand begins the operator's expression. It is moved, not copied, so that a long
@@ -292,11 +433,18 @@ class Translator {
     return e;
   }
 
+  // And, Or and Not take conditions as they are: SQLite's 1 and Jet's -1 are both true.
+  Expr Logic(Expr&& left, const Token& op, const Expr& right, int prec) {
+    Expr e = Binary(std::move(left), op, op.text, right, prec);
+    e.truth = true;
+    return e;
+  }
+
   Expr Or() {
     Expr left = And();
     while (!left.Empty() && PeekWord("OR")) {
       const Token& op = Take();
-      left = Binary(std::move(left), op, op.text, And(), kOr);
+      left = Logic(std::move(left), op, And(), kOr);
     }
     return left;
   }
@@ -305,7 +453,7 @@ class Translator {
     Expr left = Not();
     while (!left.Empty() && PeekWord("AND")) {
       const Token& op = Take();
-      left = Binary(std::move(left), op, op.text, Not(), kAnd);
+      left = Logic(std::move(left), op, Not(), kAnd);
     }
     return left;
   }
@@ -318,7 +466,20 @@ class Translator {
     Expr e = Leaf(op.space, std::string(op.text), kNot);
     Append(e.body, operand.lead);
     Append(e.body, Operand(operand, kNot));
+    e.truth = true;
     return e;
+  }
+
+  // Text compares without regard to case: the comparison takes Jet's collation unless a bare
+  // column's own decides (and its index serves) against something that is not known text.
+  static bool NeedsCollation(const Expr& left, const Expr& right) {
+    if (left.number || right.number) return false;  // a number never compares as text
+    return left.text || right.text || (!left.column && !right.column);
+  }
+
+  // The operand with the text collation on it.
+  static std::string Collated(const Expr& e) {
+    return Operand(e, kPrimary) + std::string(kCollate);
   }
 
   // Comparisons, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN: one level in Jet.
@@ -330,7 +491,15 @@ class Translator {
                                           t.text == ">" || t.text == "<=" || t.text == ">=")) {
         const Token& op = Take();
         int prec = (op.text == "=" || op.text == "<>") ? kEquality : kRelational;
-        left = Binary(std::move(left), op, op.text, Concat(), prec);
+        left = Value(std::move(left));
+        Expr right = Value(Concat());
+        if (NeedsCollation(left, right)) {
+          Expr collated = Leaf(right.lead, Collated(right), kPrimary);
+          left = Binary(std::move(left), op, op.text, collated, prec);
+        } else {
+          left = Binary(std::move(left), op, op.text, right, prec);
+        }
+        left.truth = true;
         continue;
       }
       bool negated =
@@ -350,37 +519,50 @@ class Translator {
       Append(op, keyword.space);
       Append(op, keyword.text);
       Take();
+      left = Value(std::move(left));
       if (word == "LIKE") {
         left = Like(left, negated, op);
+        left.truth = true;
         continue;
       }
-      Expr e = Opening(std::move(left), kEquality);
-      Append(e.body, op);
       if (word == "IS") {
+        Expr e = Opening(std::move(left), kEquality);
+        Append(e.body, op);
         if (PeekWord("NOT")) {
           const Token& no = Take();
           Append(e.body, no.space);
           Append(e.body, no.text);
         }
-        Expr right = Concat();
+        Expr right = Value(Concat());
         Append(e.body, right.lead);
         Append(e.body, Operand(right, kRelational));
-      } else if (word == "IN") {
-        Expr list = Primary();
+        e.truth = true;
+        left = std::move(e);
+        continue;
+      }
+      // IN and BETWEEN compare with the left operand's collation: Jet's, unless it is a column.
+      bool collate = !left.column;
+      std::string lead = left.lead;
+      Expr e =
+          collate ? Leaf(lead, Collated(left), kEquality) : Opening(std::move(left), kEquality);
+      Append(e.body, op);
+      if (word == "IN") {
+        Expr list = Value(Primary());
         Append(e.body, list.lead);
         Append(e.body, list.body);
       } else {  // BETWEEN low AND high
-        Expr low = Concat();
+        Expr low = Value(Concat());
         Append(e.body, low.lead);
         Append(e.body, Operand(low, kRelational));
         if (!PeekWord("AND")) Fail("BETWEEN without its AND");
         const Token& andWord = Take();
         Append(e.body, andWord.space);
         Append(e.body, andWord.text);
-        Expr high = Concat();
+        Expr high = Value(Concat());
         Append(e.body, high.lead);
         Append(e.body, Operand(high, kRelational));
       }
+      e.truth = true;
       left = std::move(e);
     }
     return left;
@@ -390,7 +572,7 @@ class Translator {
   // to its wildcards (so an index on the column still serves); any other pattern is matched at
   // run time by jet_like, which follows Jet's rules exactly.
   Expr Like(const Expr& value, bool negated, const std::string& op) {
-    Expr pattern = Concat();
+    Expr pattern = Value(Concat());
     if (pattern.literal && SqliteCanMatch(*pattern.literal)) {
       bool escaped = false;
       std::string sqlitePattern = SqlitePattern(*pattern.literal, escaped);
@@ -409,10 +591,10 @@ class Translator {
   Expr Concat() {
     Expr first = Add();
     if (first.Empty() || !PeekSymbol("&")) return first;
-    Expr e = Leaf(first.lead, "jet_concat(" + first.body);
+    Expr e = Leaf(first.lead, "jet_concat(" + Value(first).body);
     while (PeekSymbol("&")) {
       Take();
-      e.body += ", " + Add().body;
+      e.body += ", " + Value(Add()).body;
     }
     e.body += ")";
     e.text = true;
@@ -425,7 +607,8 @@ class Translator {
     Expr left = Modulo();
     while (!left.Empty() && (PeekSymbol("+") || PeekSymbol("-"))) {
       const Token& op = Take();
-      Expr right = Modulo();
+      left = Value(std::move(left));
+      Expr right = Value(Modulo());
       if (op.text == "+" && (left.text || right.text)) {
         Expr e = Leaf(left.lead, "jet_add(" + left.body + ", " + right.body + ")");
         e.text = true;
@@ -437,11 +620,19 @@ class Translator {
     return left;
   }
 
+  // Mod and \ round both operands to whole numbers (half to even) before they divide; a call of
+  // ours, since SQLite's % and / truncate.
+  Expr Call(Expr&& left, const char* function, const Expr& right) {
+    std::string lead = left.lead;
+    return Leaf(lead, std::string(function) + "(" + Value(std::move(left)).body + ", " +
+                          Value(right).body + ")");
+  }
+
   Expr Modulo() {
     Expr left = IntegerDivision();
     while (!left.Empty() && PeekWord("MOD")) {
-      const Token& op = Take();
-      left = Binary(std::move(left), op, "%", IntegerDivision(), kMultiplicative);
+      Take();
+      left = Call(std::move(left), "jet_mod", IntegerDivision());
     }
     return left;
   }
@@ -449,14 +640,8 @@ class Translator {
   Expr IntegerDivision() {
     Expr left = Multiply();
     while (!left.Empty() && PeekSymbol("\\")) {
-      const Token& op = Take();
-      Expr right = Multiply();
-      Expr e = Leaf(left.lead, "CAST(" + left.body + " AS INTEGER)", kMultiplicative);
-      Append(e.body, op.space);
-      Append(e.body, "/");
-      Append(e.body, right.lead);
-      Append(e.body, "CAST(" + right.body + " AS INTEGER)");
-      left = std::move(e);
+      Take();
+      left = Call(std::move(left), "jet_intdiv", Multiply());
     }
     return left;
   }
@@ -466,7 +651,8 @@ class Translator {
     Expr left = Unary();
     while (!left.Empty() && (PeekSymbol("*") || PeekSymbol("/"))) {
       const Token& op = Take();
-      Expr right = Unary();
+      left = Value(std::move(left));
+      Expr right = Value(Unary());
       if (op.text == "*") {
         left = Binary(std::move(left), op, op.text, right, kMultiplicative);
       } else {
@@ -485,7 +671,7 @@ class Translator {
     if (!PeekSymbol("-") && !PeekSymbol("+")) return Power();
     const Token& op = Take();
     Nesting nesting(*this);
-    Expr operand = Unary();
+    Expr operand = Value(Unary());
     Expr e = Leaf(op.space, std::string(op.text), kUnary);
     Append(e.body, operand.lead);
     Append(e.body, Operand(operand, kUnary));
@@ -499,8 +685,10 @@ class Translator {
       Take();
       std::string sign;
       while (PeekSymbol("-") || PeekSymbol("+")) sign += Take().text;
-      Expr right = Primary();
-      left = Leaf(left.lead, "jet_pow(" + left.body + ", " + sign + right.body + ")");
+      Expr right = Value(Primary());
+      std::string lead = left.lead;
+      left = Leaf(lead, "jet_pow(" + Value(std::move(left)).body + ", " + sign +
+                            Operand(right, kUnary) + ")");
     }
     return left;
   }
@@ -509,9 +697,12 @@ class Translator {
     const Token* t = Peek();
     if (!t) return {};
     switch (t->kind) {
-      case TokenKind::Number:
+      case TokenKind::Number: {
         Take();
-        return Leaf(t->space, std::string(t->text));
+        Expr e = Leaf(t->space, std::string(t->text));
+        e.number = true;
+        return e;
+      }
       case TokenKind::Text: {
         Take();
         std::string value = jet::TextContent(*t);
@@ -528,12 +719,20 @@ class Translator {
       }
       case TokenKind::Name:
         Take();
-        return Qualified(Leaf(t->space, NameText(*t)));
+        {
+          Expr e = Qualified(Leaf(t->space, NameText(*t)));  // a column, or a parameter
+          e.column = true;
+          return e;
+        }
       case TokenKind::Symbol:
         if (t->text == "(") {
           Take();
-          std::string inner = Parenthesized();
-          return Leaf(t->space, "(" + inner + ")");
+          Expr inner = Parenthesized();
+          inner.lead = t->space;
+          inner.body = "(" + inner.body + ")";
+          inner.prec = kPrimary;  // (column) is still the column, with its collation
+          inner.literal.reset();
+          return inner;
         }
         if (t->text == "*") {  // SELECT *, COUNT(*)
           Take();
@@ -547,28 +746,36 @@ class Translator {
     std::string upper = Upper(t->text);
     if (upper == "TRUE" || upper == "FALSE") {
       Take();
-      return upper == "TRUE" ? Leaf(t->space, "-1", kUnary) : Leaf(t->space, "0");
+      Expr e = upper == "TRUE" ? Leaf(t->space, "-1", kUnary) : Leaf(t->space, "0");
+      e.number = true;
+      return e;
     }
     if (upper == "NOT") return Not();
     if (PeekSymbol("(", 1)) {
       if (upper == "EXISTS") {
         Take();
         Expr sub = Primary();
-        return Leaf(t->space, std::string(t->text) + sub.lead + sub.body);
+        Expr e = Leaf(t->space, std::string(t->text) + sub.lead + sub.body);
+        e.truth = true;
+        return e;
       }
       return FunctionCall();
     }
     Take();
-    return Qualified(Leaf(t->space, IdentifierText(t->text)));
+    Expr e = Qualified(Leaf(t->space, IdentifierText(t->text)));
+    e.column = true;
+    return e;
   }
 
-  std::string Parenthesized() {
+  // What stands between ( and ): its blanks kept inside, and an expression alone with its flags.
+  Expr Parenthesized() {
     Nesting nesting(*this);
     ++depth_;
-    std::string inner = Sequence();
+    Expr inner = Sequence();
     --depth_;
     if (!PeekSymbol(")")) Fail("A ( without its )");
-    inner += Take().space;
+    inner.body = inner.lead + inner.body + std::string(Take().space);
+    inner.lead.clear();
     return inner;
   }
 
@@ -580,11 +787,11 @@ class Translator {
     if (Listed(kUnsupportedFunctions, upper)) {
       Fail("The function " + std::string(name) + "() is not supported in queries");
     }
-    Take();  // (
-    std::string args = Parenthesized();
+    Take();                              // (
+    Expr args = Value(Parenthesized());  // one argument alone: a value, never a condition
     std::string callee =
         Listed(kNotFunctionInSqlite, upper) ? QuotedIdentifier(name) : std::string(name);
-    Expr e = Leaf(nameToken.space, callee + "(" + args + ")");
+    Expr e = Leaf(nameToken.space, callee + "(" + args.body + ")");
     e.text = Listed(kTextFunctions, upper);
     return e;
   }
@@ -602,6 +809,22 @@ class Translator {
                                                : std::string("*");
     }
     return e;
+  }
+
+  // The name SQLite gives the result column of a column reference: its last part, unquoted.
+  static std::string ColumnName(const std::string& body) {
+    if (!body.empty() && (body.back() == '"' || body.back() == '`')) {
+      size_t open = body.rfind(body.back(), body.size() - 2);
+      if (open == std::string::npos) return body;
+      std::string name;
+      for (size_t i = open + 1; i + 1 < body.size(); ++i) {
+        name += body[i];
+        if (body[i] == body.back()) ++i;  // a doubled quote is one
+      }
+      return name;
+    }
+    size_t dot = body.rfind('.');
+    return dot == std::string::npos ? body : body.substr(dot + 1);
   }
 
   static std::string IdentifierText(std::string_view word) {

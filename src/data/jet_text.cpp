@@ -1,5 +1,9 @@
 #include "data/jet_text.h"
 
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -54,18 +58,72 @@ std::string Encode(std::u32string_view text) {
   return out;
 }
 
-char32_t UpperChar(char32_t c) {
+namespace {
+
+// The C library's Unicode character classes (C.UTF-8 carries the full case mappings); made
+// once and never changed. Without it only ASCII and Latin-1 letters change case.
+locale_t UnicodeLocale() {
+  static const locale_t kLocale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return kLocale;
+}
+
+char32_t Latin1Upper(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // à..þ except ÷
   if (c == 0xFF) return 0x178;                             // ÿ
   return c;
 }
 
-char32_t LowerChar(char32_t c) {
+char32_t Latin1Lower(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // À..Þ except ×
   if (c == 0x178) return 0xFF;
   return c;
+}
+
+}  // namespace
+
+char32_t UpperChar(char32_t c) {
+  if (c < 0x80) return c >= U'a' && c <= U'z' ? c - 32 : c;
+  if (locale_t unicode = UnicodeLocale()) {
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), unicode));
+  }
+  return Latin1Upper(c);
+}
+
+char32_t LowerChar(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 32 : c;
+  if (locale_t unicode = UnicodeLocale()) {
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicode));
+  }
+  return Latin1Lower(c);
+}
+
+char32_t FoldChar(char32_t c) {
+  // Upper case first, then lower: the title-case and upper-case forms of a letter (Ǆ ǅ ǆ) and
+  // the Greek final sigma fold with the others.
+  return LowerChar(UpperChar(c));
+}
+
+int CompareFolded(std::string_view a, std::string_view b) {
+  size_t n = std::min(a.size(), b.size());
+  size_t i = 0;
+  for (; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) break;
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (i == n) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  // Past the ASCII prefix (i is a character boundary in both): character by character.
+  std::u32string x = Decode(a.substr(i)), y = Decode(b.substr(i));
+  size_t m = std::min(x.size(), y.size());
+  for (size_t k = 0; k < m; ++k) {
+    char32_t fx = FoldChar(x[k]), fy = FoldChar(y[k]);
+    if (fx != fy) return fx < fy ? -1 : 1;
+  }
+  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
 
 namespace {

@@ -12,9 +12,16 @@ namespace vantprint::jet {
 std::u32string Decode(std::string_view utf8);
 std::string Encode(std::u32string_view text);
 
-// Upper and lower case of ASCII and Latin-1 letters; other characters unchanged.
+// Upper and lower case of any Unicode letter (simple one-to-one mappings: ß stays ß); other
+// characters unchanged.
 char32_t UpperChar(char32_t c);
 char32_t LowerChar(char32_t c);
+// The form two letters share when they differ only in case.
+char32_t FoldChar(char32_t c);
+
+// Jet's text order: character by character after folding case, a shorter text before a longer
+// one it begins; negative, zero or positive. This is the collation of every text comparison.
+int CompareFolded(std::string_view a, std::string_view b);
 std::string UpperText(std::string_view utf8);
 std::string LowerText(std::string_view utf8);
 

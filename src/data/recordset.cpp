@@ -9,6 +9,7 @@
 
 #include "data/database.h"
 #include "data/jet_sql.h"
+#include "data/jet_text.h"
 #include "data/recordset_data.h"
 
 namespace vantprint {
@@ -28,8 +29,13 @@ bool DeclaredAs(const char* decl, const char* word) {
   return d.rfind(word, 0) == 0;
 }
 
+// A column is a date when its table declares it one or a date function gave it.
 Value ReadColumn(sqlite3_stmt* stmt, int i, bool isDate) {
-  switch (sqlite3_column_type(stmt, i)) {
+  int type = sqlite3_column_type(stmt, i);
+  if ((type == SQLITE_INTEGER || type == SQLITE_FLOAT) && !isDate) {
+    isDate = sqlite3_value_subtype(sqlite3_column_value(stmt, i)) == kDateSubtype;
+  }
+  switch (type) {
     case SQLITE_INTEGER:
       if (isDate) return DateSerial{static_cast<double>(sqlite3_column_int64(stmt, i))};
       return static_cast<std::int64_t>(sqlite3_column_int64(stmt, i));
@@ -142,16 +148,7 @@ int CompareValues(const Value& a, const Value& b) {
       return x < y ? -1 : (x > y ? 1 : 0);
     }
     case 2: {
-      const std::string& x = a.TextRef();
-      const std::string& y = b.TextRef();
-      size_t n = std::min(x.size(), y.size());
-      for (size_t i = 0; i < n; ++i) {
-        // NOCASE folds ASCII letters only.
-        int cx = std::tolower(static_cast<unsigned char>(x[i]));
-        int cy = std::tolower(static_cast<unsigned char>(y[i]));
-        if (cx != cy) return cx < cy ? -1 : 1;
-      }
-      return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+      return jet::CompareFolded(a.TextRef(), b.TextRef());  // the columns' collation
     }
     case 3: {
       const Bytes& x = a.BytesRef();

@@ -50,7 +50,7 @@ struct RecordsetData {
 // Reads every row of a stepped statement into d (columns described from the statement).
 void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid);
 
-// SQLite's ordering of two values with the columns' collation (NOCASE for text).
+// SQLite's ordering of two values with the columns' collation (Jet's NOCASE for text).
 int CompareValues(const Value& a, const Value& b);
 
 // Binds a value to a statement parameter.

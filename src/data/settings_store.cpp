@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "data/database_error.h"
+#include "data/jet_sql.h"
 
 namespace vantprint {
 
@@ -63,6 +64,13 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     throw DatabaseError("Cannot open the settings file \"" + path_ + "\": " + why);
   }
   sqlite3_busy_timeout(db_, 5000);
+  try {
+    RegisterJetCollation(db_);  // key paths and value names compare as the project's texts do
+  } catch (const DatabaseError&) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
   char* error = nullptr;
   if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string why = error ? error : "failed";
@@ -71,6 +79,10 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     db_ = nullptr;
     throw DatabaseError("The settings file \"" + path_ + "\" cannot be used: " + why);
   }
+  // A file written before the collation was Jet's has its key index in SQLite's own order: put
+  // in Jet's. Should two keys now be one (they differ only in the case of a letter beyond A-Z),
+  // REINDEX fails and changes nothing: the file is used as it is.
+  sqlite3_exec(db_, "REINDEX NOCASE", nullptr, nullptr, nullptr);
 }
 
 SettingsStore::~SettingsStore() {

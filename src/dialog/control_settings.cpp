@@ -5,6 +5,7 @@
 #include "dialog/dialog_support.h"
 #include "dialog/printing_dialog.h"
 #include "dialog/report_catalogue.h"
+#include "dialog/report_days.h"
 
 namespace vantprint::dialog {
 
@@ -34,6 +35,13 @@ int EntryIndex(const ListControl& list, const std::string& value) {
     if (strcasecmp(Trim(list.List(i)).c_str(), wanted.c_str()) == 0) return i;
   }
   Fail(list.Name() + " has no entry \"" + value + "\"");
+}
+
+// "yyyy-mm-dd".
+bool IsIsoDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  return IsWholeNumber(text.substr(0, 4)) && IsWholeNumber(text.substr(5, 2)) &&
+         IsWholeNumber(text.substr(8, 2));
 }
 
 }  // namespace
@@ -72,49 +80,35 @@ void ChooseReportDay(PrintingDialog& d, const std::string& day) {
   const std::string key = d.SelectedReportKey();
   const std::string report = d.SelectedReportName();
   bool all = strcasecmp(day.c_str(), "all") == 0;
-  if (!all && (!IsWholeNumber(day) || day.size() > 6 || std::stoi(day) < 1)) {
-    Fail("--day takes a day number from 1 or \"all\", not \"" + day + "\"");
+  bool date = IsIsoDate(day);
+  if (!all && !date && (!IsWholeNumber(day) || day.size() > 6 || std::stoi(day) < 1)) {
+    Fail("--day takes a day number from 1, a date (yyyy-mm-dd) or \"all\", not \"" + day + "\"");
   }
-  int n = all ? 0 : std::stoi(day);
-  auto pick = [&](ListControl& list, int index) {
-    if (index >= list.ListCount()) Fail(report + " has no day " + day);
-    list.SetListIndex(index);
-  };
-
-  // The board's days: "<All Days>" first, day n at index n.
-  ListControl* scheduleDays = nullptr;
-  if (key == kCallSheet || key == kOneLineSchedule || key == kProductionBoard) {
-    scheduleDays = &d.Combo3;
-  } else if (key == kShootingSchedule) {
-    if (!d.Option14.Value()) d.Option14.Choose();
-    scheduleDays = &d.Combo11;
-  } else if (key == kDutyLists) {
-    scheduleDays = &d.Combo7;
+  if (all && key == kScript) {
+    Fail(report + " prints all days with its \"All Scenes\" choice (Option4)");
   }
-  if (scheduleDays) {
-    pick(*scheduleDays, n);
-    return;
-  }
-
-  // The logged shooting dates: day n at index n - 1.
-  bool shootingDates = key == kProductionReport || key == kShootSheet ||
-                       (key == kShotLog && d.Combo4.ListIndex() == 1);
-  if (shootingDates) {
-    if (all) {
-      d.Option7.Choose();
-      return;
+  int n = 0;
+  if (date) {
+    for (const ReportDay& listed : ReportDays(d)) {
+      if (listed.date == day) {
+        n = listed.number;
+        break;
+      }
     }
-    d.Option2.Choose();
-    pick(d.Combo1, n - 1);
+    if (n == 0 && ShowReportDayList(d).list) Fail(report + " has no day on " + day);
+  } else if (!all) {
+    n = std::stoi(day);
+  }
+  ReportDayList days = ShowReportDayList(d);
+  if (!days.list) Fail(report + " has no day list");
+  // The logged shooting dates print all days with "&All Days".
+  if (all && days.firstDay == 0) {
+    d.Option7.Choose();
     return;
   }
-  if (key == kScript) {
-    if (all) Fail(report + " prints all days with its \"All Scenes\" choice (Option4)");
-    d.Option12.Choose();
-    pick(d.Combo10, n - 1);
-    return;
-  }
-  Fail(report + " has no day list");
+  int index = all ? 0 : n - 1 + days.firstDay;
+  if (index >= days.list->ListCount()) Fail(report + " has no day " + day);
+  days.list->SetListIndex(index);
 }
 
 }  // namespace vantprint::dialog

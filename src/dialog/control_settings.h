@@ -22,7 +22,8 @@ struct ControlSettingError : std::invalid_argument {
 void SetControlFromText(const ControlSet& controls, const std::string& name,
                         const std::string& value);
 
-// Chooses the day of the selected report's day list: "all" for every day, or the n-th day (from 1).
+// Chooses the day of the selected report's day list: "all" for every day, the n-th day (from 1),
+// or the day of a date (yyyy-mm-dd).
 void ChooseReportDay(PrintingDialog& dialog, const std::string& day);
 
 }  // namespace vantprint::dialog

@@ -10,6 +10,8 @@
 #include "dialog/print_procedures.h"
 #include "dialog/printing_dialog.h"
 #include "dialog/report_catalogue.h"
+#include "dialog/report_days.h"
+#include "dialog/report_options.h"
 #include "dialog/select_categories.h"
 #include "dialog/ss_options.h"
 

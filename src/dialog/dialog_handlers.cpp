@@ -125,6 +125,18 @@ void PrintingDialog::ConnectHandlers() {
   };
 
   ProdList.onClick = [this] { ProdList_Click(); };
+  // A date typed into the range boxes as yyyy-mm-dd (the tool's --set) is the date the picker
+  // would give; the box then shows it as the picker leaves it.
+  for (auto [box, date] : {std::pair{&Text5, &calendarStart}, std::pair{&Text6, &calendarEnd}}) {
+    box->onChange = [this, box, date] {
+      const std::string& typed = box->Text();
+      if (typed.size() != 10 || typed[4] != '-' || typed[7] != '-') return;
+      double serial = StoredDateSerial(typed);
+      if (serial <= 0) return;
+      *date = static_cast<std::int32_t>(serial);
+      box->SetText(FullDayDate(c_, serial));
+    };
+  }
   Command4.onClick = [this] { PickCalendarDate(false); };
   Command5.onClick = [this] { PickCalendarDate(true); };
   Command3.onClick = [this] {

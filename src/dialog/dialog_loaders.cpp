@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "component/query_helpers.h"
+#include "component/reports_database.h"
 #include "data/data.h"
 #include "data/quick_sort.h"
 #include "dialog/dialog_support.h"
@@ -166,9 +167,8 @@ void PrintingDialog::LoadStripLayouts() {
     std::int32_t id;
   };
   std::vector<Layout> layouts;
-  std::string formsPath = c_.UserPath + "FORMS.MDB";
-  if (std::filesystem::exists(formsPath)) {
-    std::shared_ptr<Database> forms = Database::Open(formsPath, OpenMode::ReadOnly);
+  if (std::filesystem::exists(ReportsDatabasePath(c_))) {
+    std::shared_ptr<Database> forms = OpenReportsDatabase(c_);
     Recordset toc = ROsqlString(c_, "SELECT ID, NAME FROM TOC", forms.get());
     for (; !toc.IsEOF(); toc.MoveNext()) {
       layouts.push_back({FieldText(toc, "NAME"), NumberOf(FieldText(toc, "ID"))});

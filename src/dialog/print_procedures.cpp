@@ -41,7 +41,7 @@ bool RunPrintProcedure(PrintingDialog& d, const std::vector<PrintItem>& items,
     if (c.ui && !plan.nothingToPrint.empty()) c.ui->Notify(plan.nothingToPrint);
     return false;
   }
-  if (!c.outputDevice) throw std::runtime_error("Internal error: there is no output device.");
+  if (!HasOutputDevice(c)) return false;
   OutputDevice& device = *c.outputDevice;
   if (plan.pageSetup) plan.pageSetup(device);
   if (plan.beforeConfirm && !plan.beforeConfirm()) return false;

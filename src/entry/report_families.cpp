@@ -7,7 +7,10 @@
 #include "entry/recording_viewer.h"
 #include "layouts/layouts.h"
 #include "reports/board/board.h"
+#include "reports/budget/budget_reports.h"
+#include "reports/day/call_sheet_long.h"
 #include "reports/day/day_reports.h"
+#include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
 #include "reports/schedule/schedule_reports.h"
 #include "schedule/schedule.h"
@@ -26,6 +29,9 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterLayoutReports(registry);
   RegisterDutyLists(registry);
   RegisterBoardJobs(registry);
+  RegisterDodJobs(registry);
+  RegisterLongCallSheetJobs(registry);
+  RegisterBudgetReports(registry);
 }
 
 }  // namespace vantprint

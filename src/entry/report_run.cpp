@@ -29,7 +29,7 @@ void OperateDialog(dialog::PrintingDialog& d, const ReportRequest& request) {
     if (equals == std::string::npos || equals == 0) {
       throw dialog::ControlSettingError("a setting is CONTROL=VALUE, not \"" + setting + "\"");
     }
-    dialog::SetControlFromText(d.Controls(), setting.substr(0, equals), setting.substr(equals + 1));
+    dialog::SetReportOption(d, setting.substr(0, equals), setting.substr(equals + 1));
   }
   if (request.createDocument) d.chkCreateDocument.SetValue(1);
   d.Command1.Click();

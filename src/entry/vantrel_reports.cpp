@@ -6,11 +6,13 @@
 #include "component/launch_record.h"
 #include "component/nothing_to_print.h"
 #include "component/number_text.h"
+#include "component/project_tables.h"
 #include "component/report_viewer.h"
 #include "data/database.h"
 #include "data/recordset.h"
 #include "data/settings_store.h"
 #include "entry/report_families.h"
+#include "jetfile/jetfile.h"
 #include "output/date_formats.h"
 #include "progress/launch_job.h"
 #include "vantprint/vantprint.h"
@@ -112,11 +114,9 @@ void cVantrelReports::SetPointersFromFile(Host& appMainWindow, const std::string
                                           const std::string& apPath, const std::string& wkPath,
                                           const std::string& tmpPath, const std::string& prjDbType,
                                           std::int32_t userRegArea) {
-  std::shared_ptr<Database> db = Database::Open(projectPath, OpenMode::ReadOnly);
-  // An empty file opens as an empty SQLite database: without the project's own table it is no
-  // project, whatever else it holds.
-  if (!db->HasTable("CR"))
-    throw DatabaseError("\"" + projectPath + "\" is not a project database: it has no table CR.");
+  // A Jet project file is read through its converted copy in the cache.
+  std::shared_ptr<Database> db = Database::Open(jet::ReadablePath(projectPath), OpenMode::ReadOnly);
+  RequireProjectTables(*db, projectPath);
   Recordset cr = db->OpenTable("CR");
   Recordset scn = db->OpenTable("SCN");
   Recordset scd = db->OpenTable("SCD");

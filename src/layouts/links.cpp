@@ -60,10 +60,10 @@ std::string ShootDayVariable(Component& c, const std::string& name, float daySeq
   return c.jobs.callsheetVariable(c, name, daySeq);
 }
 
-// Budget header variables come with the budget reports; until then their names print nothing.
-std::string BudgetVariable(Component&, const std::string&, const std::string&, std::int16_t,
-                           std::int32_t) {
-  return std::string(kNothingToPrint);
+std::string BudgetVariable(Component& c, const std::string& name, const std::string& arg4,
+                           std::int16_t arg1, std::int32_t arg2) {
+  if (!c.jobs.budgetVariable) return std::string(kNothingToPrint);
+  return c.jobs.budgetVariable(c, name, arg1, arg2, arg4);
 }
 
 std::string FirstSetCall(Component& c, std::int32_t element, std::int32_t category,

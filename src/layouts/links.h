@@ -50,7 +50,8 @@ class LayoutCrew {
 // nothing-to-print marker when there is none.
 std::string ShootDayVariable(Component& c, const std::string& name, float daySeq);
 
-// The budget header variable of that name (layouts 3 and 4); nothing-to-print until budgets print.
+// The budget header variable of that name (layouts 3 and 4) for the budget ID arg4, the mode arg1
+// and the account key arg2; nothing-to-print when no budget family is registered.
 std::string BudgetVariable(Component& c, const std::string& name, const std::string& arg4,
                            std::int16_t arg1, std::int32_t arg2);
 

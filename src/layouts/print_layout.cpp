@@ -2,6 +2,7 @@
 
 #include "component/component.h"
 #include "component/query_helpers.h"
+#include "component/reports_database.h"
 #include "data/database.h"
 #include "layouts/column_tables.h"
 #include "layouts/data_source.h"
@@ -136,7 +137,7 @@ LayoutResult PrintLayout(Component& c, std::int32_t layoutId, bool includeData, 
   OutputDevice& device = *c.outputDevice;
   LayoutArguments arguments = TakeLayoutArguments(c);
 
-  std::shared_ptr<Database> forms = Database::Open(c.UserPath + kReportsDatabaseName);
+  std::shared_ptr<Database> forms = OpenReportsDatabase(c);
   Recordset rows = ROsqlString(c,
                                "SELECT * FROM FORMS WHERE ID = " + std::to_string(layoutId) +
                                    " ORDER BY DETAILGROUP, DATASOURCE, [TOP], [LEFT], ITEMNAME, "

@@ -96,7 +96,10 @@ void LoadPrintMargins(Component& c) {
 }
 
 bool ConfirmPrinter(Component& c, const std::function<void(bool)>& setDialogEnabled) {
-  OutputDevice& device = DeviceOf(c, "ConfirmPrinter");
+  // Every printing job confirms the printer before it draws: a run without a device stops here
+  // with its message instead of failing later.
+  if (!HasOutputDevice(c)) return false;
+  OutputDevice& device = *c.outputDevice;
   struct DialogGate {
     const std::function<void(bool)>& set;
     explicit DialogGate(const std::function<void(bool)>& s) : set(s) {

@@ -31,9 +31,9 @@ TEST(PrintCommand, UsageErrorsNameTheControlOrReport) {
     const char* arguments;
     const char* named;
   } cases[] = {
-      {"print ONELINE --set Combo99=1", "there is no control named Combo99"},
+      {"print ONELINE --set Combo99=1", "One-Line Schedule has no option \"Combo99\""},
       {"print ONELINE --set Combo3=#99", "Combo3 has no entry #99"},
-      {"print ONELINE --set Combo3", "--set takes CONTROL=VALUE"},
+      {"print ONELINE --set Combo3", "--set takes NAME=VALUE"},
       {"print ONELINE --day 40", "One-Line Schedule has no day 40"},
       {"print Budget --mode 2", "Budget is not listed in display mode 2"},
       {"print \"Nothing Such\"", "there is no report \"Nothing Such\""},

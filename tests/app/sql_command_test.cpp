@@ -101,6 +101,24 @@ TEST_F(ToolOnFixture, PrintsHeaderNullsAndWholeNumbers) {
   EXPECT_EQ(run.out, "STRIPID\tHALF\tDESC\n1\t1\t\n2\t2\t\n");
 }
 
+// Jet's own answers, as its documentation publishes them: True is -1, text ignores case, \ and
+// Mod round first, Format's text placeholders, DateAdd keeps to the month's last day (and the
+// tool prints it as a date), TOP brings the rows tied with the last.
+TEST_F(ToolOnFixture, GivesJetsAnswers) {
+  testing::ToolRun run = Sql(
+      R"(SELECT (2 > 1) AS R, "É" = "é" AS E, 11.6 \ 4 AS Q, 12.6 Mod 5 AS M, 19 Mod 6.7 AS N, )"
+      R"(Format("465043799", "@@@-@@-@@@@") AS F, DateAdd("m", 1, #1/31/2027#) AS D)");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "R\tE\tQ\tM\tN\tF\tD\n-1\t-1\t3\t3\t5\t465-04-3799\t2/28/2027\n");
+
+  run = Sql("SELECT -Sum(SEQ_NUM > 5) AS LATE FROM SCD WHERE (BOARD_STRIP = True) = True");
+  EXPECT_EQ(run.out, "LATE\n2\n");  // strips 6 and 7; 8 is off the board
+  run = Sql(R"(SELECT STRIPID FROM SCD WHERE Trim(SCENENUM) = "22a")");
+  EXPECT_EQ(Rows(run.out), "6\n");
+  run = Sql("SELECT TOP 1 STRIPID FROM SCD WHERE BDPARENT > 0 ORDER BY BDPARENT");
+  EXPECT_EQ(Rows(run.out), "5\n6\n");  // both have BDPARENT 5
+}
+
 TEST_F(ToolOnFixture, RefusesWritesAndLeavesTheProjectAsItWas) {
   const std::string before = FileBytes(project.path);
   for (const char* statement :

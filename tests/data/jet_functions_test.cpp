@@ -155,6 +155,7 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
       {R"(Val("Main St"))", "0r"},
       {R"(IIf(Null, "yes", "no"))", "'no'"},  // Null is false
       {R"(IIf(2 > 1, "yes", "no"))", "'yes'"},
+      {R"(First(3) & Last(4))", "'34'"},
       {"Nz(Null, 5)", "5"},
       {"Nz(Null)", "''"},  // in a query Nz gives "" for Null
       {"Str(12) & Str(-1.5) & Str(0.5)", "' 12-1.5 .5'"},
@@ -183,13 +184,13 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
       {R"("Sc. " + "12")", "'Sc. 12'"},   // + joins two texts
       {R"("Sc. " + Null)", "Null"},       // and passes Null on
       {R"("5" + 3)", "8r"},               // a number beside: adds, as Double
-      {R"("A5" LIKE "a#")", "1"},
+      {R"("A5" LIKE "a#")", "-1"},        // a match selected as a value is True, -1
       {R"("AB" LIKE "a#")", "0"},
-      {R"("a*b" LIKE "a[*]b")", "1"},  // [*] is a star itself
+      {R"("a*b" LIKE "a[*]b")", "-1"},  // [*] is a star itself
       {R"("axb" LIKE "a[*]b")", "0"},
-      {R"("x" LIKE "[!a-w]")", "1"},
+      {R"("x" LIKE "[!a-w]")", "-1"},
       {R"("50%" LIKE "5_%")", "0"},  // _ and % are plain characters in Jet
-      {R"("5_%" LIKE "5_%")", "1"},
+      {R"("5_%" LIKE "5_%")", "-1"},
       {"IsNull(Null) & IsNull(0)", "'-10'"},
       {"True & False", "'-10'"},
   };
@@ -197,6 +198,131 @@ TEST_F(JetOnSqlite, FunctionsGiveJetsAnswers) {
     std::vector<std::string> rows = Jet(std::string("SELECT ") + c.expression);
     ASSERT_EQ(rows.size(), 1u) << c.expression;
     EXPECT_EQ(rows[0], c.value) << c.expression << "\n  as: " << TranslateJetSql(c.expression);
+  }
+}
+
+TEST_F(JetOnSqlite, TrueIsMinusOneAlsoForConditionsTakenAsValues) {
+  struct Case {
+    const char* jet;
+    std::vector<std::string> rows;
+  };
+  const Case kCases[] = {
+      {"SELECT (2 > 1) AS R", {"-1"}},
+      {"SELECT 2 > 1, 1 = 2", {"-1 | 0"}},
+      // Every kind of condition, selected: all true.
+      {R"(SELECT ("ab" LIKE "A*"), ("a1" LIKE "a#"), (3 BETWEEN 1 AND 5), (2 IN (1, 2)), (Null Is Null), Not (1 > 2), (1 < 2 And 2 < 3), Exists (SELECT 1))",
+       {"-1 | -1 | -1 | -1 | -1 | -1 | -1 | -1"}},
+      // Summed conditions count backwards: -Sum(...) is the count (SEQ_NUM 4, 5, 6 and 8).
+      {"SELECT -Sum(SEQ_NUM > 3), Sum(IIf(SEQ_NUM > 3, 1, 0)) FROM SCD", {"4 | 4"}},
+      // A condition compared with True.
+      {"SELECT STRIPID FROM SCD WHERE (SEQ_NUM > 5) = True ORDER BY STRIPID", {"6", "8"}},
+      {"SELECT STRIPID FROM SCD WHERE ((SEQ_NUM > 5) = False) AND SEQ_NUM > 4", {"5"}},
+      // Conditions stay conditions in WHERE, inside And and Not, and in parentheses.
+      {"SELECT STRIPID FROM SCD WHERE (((SEQ_NUM > 5)) AND Not (STRIPID = 8))", {"6"}},
+      // Null stays Null; a null condition is neither true nor false.
+      {"SELECT (Null > 1) Is Null", {"-1"}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Jet(c.jet), c.rows) << c.jet << "\n  as: " << TranslateJetSql(c.jet);
+  }
+}
+
+TEST_F(JetOnSqlite, TextComparesWithoutRegardToCaseEverywhere) {
+  ASSERT_EQ(sqlite3_exec(db_, R"(
+      CREATE TABLE CREW (NAME TEXT COLLATE NOCASE);
+      CREATE INDEX CREW1 ON CREW (NAME);
+      INSERT INTO CREW VALUES ('émile'), ('Zoe'), ('Édith'), ('adam'), ('ÉMILE'), ('ΣΟΦΊΑ');)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  struct Case {
+    const char* jet;
+    std::vector<std::string> rows;
+  };
+  const Case kCases[] = {
+      {R"(SELECT "a" = "A", "É" = "é", "ß" = "ß", "Ab" < "aC", "b" > "A")",
+       {"-1 | -1 | -1 | -1 | -1"}},
+      {R"(SELECT STRIPID FROM SCD WHERE Trim(SCENENUM) = "2a")", {"3"}},
+      {R"(SELECT STRIPID FROM SCD WHERE UCase(NAME) IN ("int. office - day"))", {"1"}},
+      {R"(SELECT STRIPID FROM SCD WHERE Trim(SCENENUM) BETWEEN "1" AND "2b" ORDER BY 1)",
+       {"1", "3"}},
+      // A column and an expression fold every letter, not only A to Z (the index too).
+      {R"(SELECT count(*) FROM CREW WHERE NAME = "émile")", {"2"}},
+      {R"(SELECT count(*) FROM CREW WHERE NAME = "σοφία")", {"1"}},
+      {R"(SELECT count(*) FROM CREW WHERE Trim(NAME) = "ÉMILE")", {"2"}},
+      {R"(SELECT count(*) FROM CREW WHERE NAME LIKE "ÉM*")", {"2"}},
+      {R"(SELECT InStr("ÉMILE", "mil"), InStr(1, "ÉMILE", "mil", 0))", {"2 | 0"}},
+      // DISTINCT, GROUP BY and ORDER BY, on the column and on an expression.
+      {"SELECT count(*) FROM (SELECT DISTINCT NAME FROM CREW)", {"5"}},
+      {"SELECT count(*) FROM (SELECT DISTINCT Trim(NAME) FROM CREW)", {"5"}},
+      {"SELECT count(*) FROM (SELECT Trim(NAME) FROM CREW GROUP BY Trim(NAME))", {"5"}},
+      {"SELECT Trim(NAME) FROM CREW WHERE NAME < \"é\" ORDER BY Trim(NAME)", {"'adam'", "'Zoe'"}},
+      {"SELECT NAME FROM CREW WHERE NAME < \"é\" ORDER BY NAME DESC", {"'Zoe'", "'adam'"}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Jet(c.jet), c.rows) << c.jet << "\n  as: " << TranslateJetSql(c.jet);
+  }
+}
+
+TEST_F(JetOnSqlite, WholeNumberDivisionRoundsItsOperandsFirst) {
+  struct Case {
+    const char* expression;
+    const char* value;
+  };
+  const Case kCases[] = {
+      {"11.6 \\ 4", "3"},   // 12 \ 4
+      {"12.6 Mod 5", "3"},  // 13 Mod 5
+      {"19 Mod 6.7", "5"},  // 19 Mod 7
+      {"2.5 \\ 1", "2"},    // half to even
+      {"3.5 \\ 1", "4"},
+      {"-7 \\ 2", "-3"},   // toward zero
+      {"-7 Mod 3", "-1"},  // the dividend's sign
+      {"\"17\" Mod 5", "2"},
+      {"Null Mod 2", "Null"},
+      {"7 \\ Null", "Null"},
+      {"7 Mod 0", "error: Division by zero in Mod"},
+      {"7 \\ 0.4", "error: Division by zero in \\"},  // 0.4 rounds to 0
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> rows = Jet(std::string("SELECT ") + c.expression);
+    ASSERT_FALSE(rows.empty()) << c.expression;
+    EXPECT_EQ(rows.back(), c.value) << c.expression << "\n  as: " << TranslateJetSql(c.expression);
+  }
+}
+
+TEST_F(JetOnSqlite, TopReturnsTheRowsTiedWithTheLast) {
+  ASSERT_EQ(sqlite3_exec(db_, R"(
+      CREATE TABLE CAST_ (ID INTEGER, NAME TEXT COLLATE NOCASE, DAYS INTEGER);
+      INSERT INTO CAST_ VALUES (1, 'Ann', 12), (2, 'Bo', 9), (3, 'Cy', 9), (4, 'Di', 4),
+                               (5, 'Ed', 12);)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  struct Case {
+    const char* jet;
+    std::vector<std::string> rows;
+  };
+  const Case kCases[] = {
+      // The third row ties with the fourth on DAYS: both come.
+      {"SELECT TOP 3 ID FROM CAST_ ORDER BY DAYS DESC, ID", {"1", "5", "2"}},
+      {"SELECT count(*) FROM (SELECT TOP 3 ID FROM CAST_ ORDER BY DAYS DESC)", {"4"}},
+      {"SELECT count(*) FROM (SELECT TOP 1 ID FROM CAST_ ORDER BY DAYS DESC)", {"2"}},
+      // An alias of the select list in ORDER BY; a WHERE; TOP larger than the rows.
+      {"SELECT count(*) FROM (SELECT TOP 2 NAME, DAYS * 2 AS D FROM CAST_ WHERE ID > 1 ORDER BY "
+       "D)",
+       {"3"}},
+      {"SELECT TOP 9 ID FROM CAST_ ORDER BY ID", {"1", "2", "3", "4", "5"}},
+      // Grouped: the two largest totals, ties included.
+      {"SELECT count(*) FROM (SELECT TOP 1 DAYS FROM CAST_ GROUP BY DAYS ORDER BY count(*) DESC)",
+       {"2"}},
+      // DISTINCT ranks the distinct rows: Di 4, then Bo 9 tied with Cy 9; the distinct DAYS 4
+      // and 9 (ranked before DISTINCT, the two 9s would make three rows).
+      {"SELECT count(*) FROM (SELECT DISTINCT TOP 2 DAYS, NAME FROM CAST_ ORDER BY CAST_.DAYS)",
+       {"3"}},
+      {"SELECT count(*) FROM (SELECT DISTINCT TOP 2 DAYS FROM CAST_ ORDER BY DAYS)", {"2"}},
+      // Without an ORDER BY there are no ties to find: n rows.
+      {"SELECT count(*) FROM (SELECT TOP 2 ID FROM CAST_)", {"2"}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Jet(c.jet), c.rows) << c.jet << "\n  as: " << TranslateJetSql(c.jet);
   }
 }
 

@@ -27,9 +27,10 @@ const Translation kTranslations[] = {
      R"(SELECT 'True & * DISTINCTROW [x] #1/1/2027# Mod' AS t FROM DATA)"},
     // SqlQuote's doubled double quote is one quote; a single quote inside must be doubled.
     {R"(SELECT * FROM DATA WHERE SUBKEY = "say ""it's""" OR SUBKEY = "")",
-     R"(SELECT * FROM DATA WHERE SUBKEY = 'say "it''s"' OR SUBKEY = '')"},
-    // A single-quoted Jet string is already SQLite's.
-    {"SELECT * FROM DATA WHERE KEY = 'it''s'", "SELECT * FROM DATA WHERE KEY = 'it''s'"},
+     R"(SELECT * FROM DATA WHERE SUBKEY = 'say "it''s"' COLLATE NOCASE OR SUBKEY = '' COLLATE NOCASE)"},
+    // A single-quoted Jet string is already SQLite's. A text compares in Jet's collation.
+    {"SELECT * FROM DATA WHERE KEY = 'it''s'",
+     "SELECT * FROM DATA WHERE KEY = 'it''s' COLLATE NOCASE"},
     // True and False only as words of their own: names that contain them stay.
     {"SELECT TrueCount, IsFalse, t.True FROM t", "SELECT TrueCount, IsFalse, t.True FROM t"},
     // DISTINCTROW is DISTINCT; the join and its qualified names pass unchanged.
@@ -48,11 +49,13 @@ const Translation kTranslations[] = {
     // Dates are serial days since 1899-12-30 as REAL, the time the fraction.
     {"SELECT * FROM SHOOTDAY WHERE DATEVALUE >= #3/1/2027# AND DATEVALUE < #2027-03-01 7:30 AM#",
      "SELECT * FROM SHOOTDAY WHERE DATEVALUE >= 46447.0 AND DATEVALUE < 46447.3125"},
-    // Mod is %; \ divides whole numbers; / always divides as reals (7 / 2 is 3.5 in Jet).
+    // Mod and \ round their operands to whole numbers first: calls of ours. / always divides as
+    // reals (7 / 2 is 3.5 in Jet).
     {"SELECT a Mod 2, a \\ 2, a / 2 FROM t",
-     "SELECT a % 2, CAST(a AS INTEGER) / CAST(2 AS INTEGER), CAST(a AS REAL) / 2 FROM t"},
-    // Jet's Mod binds looser than *, SQLite's % as tight: parentheses keep Jet's grouping.
-    {"SELECT a Mod b * c, (a Mod b) * c FROM t", "SELECT a % (b * c), (a % b) * c FROM t"},
+     "SELECT jet_mod(a, 2), jet_intdiv(a, 2), CAST(a AS REAL) / 2 FROM t"},
+    // Jet's Mod binds looser than *.
+    {"SELECT a Mod b * c, (a Mod b) * c FROM t",
+     "SELECT jet_mod(a, b * c), (jet_mod(a, b)) * c FROM t"},
     // Is Null, Is Not Null, Not, <> are SQLite's too.
     {"SELECT * FROM t WHERE a Is Null AND Not b Is Not Null AND c <> 1",
      "SELECT * FROM t WHERE a Is Null AND Not b Is Not Null AND c <> 1"},
@@ -63,11 +66,13 @@ const Translation kTranslations[] = {
      "SELECT jet_concat(UCase(\"Left\"(Trim(NAME), 3)), Mid(NAME, 2)), \"Left\"(NAME, 1) FROM t "
      "LEFT JOIN u ON t.x = u.x"},
     // TOP n is LIMIT n at the end of its own SELECT, before the ; or the closing parenthesis.
-    {"SELECT TOP 5 * FROM SCD ORDER BY SEQ_NUM;", "SELECT * FROM SCD ORDER BY SEQ_NUM LIMIT 5;"},
+    // With an ORDER BY, the rows tied with the n-th come too: see the last case.
+    {"SELECT TOP 5 * FROM SCD;", "SELECT * FROM SCD LIMIT 5;"},
     {"SELECT * FROM SCD WHERE SEQ_NUM = (SELECT DISTINCT TOP 1 SEQ_NUM FROM SCD ORDER BY "
      "SEQ_NUM DESC) AND TOP > 0",
      "SELECT * FROM SCD WHERE SEQ_NUM = (SELECT DISTINCT SEQ_NUM FROM SCD ORDER BY SEQ_NUM DESC "
-     "LIMIT 1) AND TOP > 0"},
+     "LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY \"SEQ_NUM\" DESC) AS jet_rank "
+     "FROM (SELECT DISTINCT SEQ_NUM FROM SCD)) WHERE jet_rank <= 1)) AND TOP > 0"},
     // * of SELECT * and COUNT(*) stays; FORMS' own TOP and LEFT columns stay names.
     {"SELECT TOP, LEFT, COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT",
      "SELECT TOP, LEFT, COUNT(*), t.* FROM FORMS ORDER BY TOP, LEFT"},
@@ -91,6 +96,26 @@ const Translation kTranslations[] = {
     {"SELECT 2 ^ 3, INDEX FROM t", "SELECT jet_pow(2, 3), \"INDEX\" FROM t"},
     // A criteria text alone (a FindFirst) translates too.
     {R"(NAME LIKE "3/1/27*" AND BOARD_STRIP)", "NAME LIKE '3/1/27%' AND BOARD_STRIP"},
+    // A condition taken as a value is Jet's -1 for true; as a condition it stays SQLite's own.
+    {"SELECT (X > 75) AS R, -Sum(X > 75) FROM t WHERE (X > 75) = True AND X > 1",
+     "SELECT -(X > 75) AS R, -Sum(-(X > 75)) FROM t WHERE -(X > 75) = -1 AND X > 1"},
+    // Text against text takes Jet's collation; a bare column (even in parentheses) against a
+    // number keeps its own, so that its index serves.
+    {R"(SELECT * FROM SCD WHERE (((SCD.SEQ_NUM)>5) AND ((SCD.NAME)="x")))",
+     R"(SELECT * FROM SCD WHERE (((SCD.SEQ_NUM)>5) AND ((SCD.NAME)='x' COLLATE NOCASE)))"},
+    // An expression's ordering, grouping and DISTINCT fold case too; the column keeps its name.
+    {R"sql(SELECT DISTINCT Trim(NAME) FROM t WHERE Trim(SCENENUM) = "3a" ORDER BY Trim(NAME))sql",
+     R"sql(SELECT DISTINCT Trim(NAME) COLLATE NOCASE AS "Trim(NAME)" FROM t WHERE Trim(SCENENUM) = '3a' COLLATE NOCASE ORDER BY Trim(NAME) COLLATE NOCASE)sql"},
+    // TOP n with an ORDER BY counts the rows ranked n or better, an alias read as its expression.
+    {"SELECT TOP 2 NAME, X * 2 AS D FROM t WHERE X > 1 ORDER BY D DESC",
+     "SELECT NAME, X * 2 AS D FROM t WHERE X > 1 ORDER BY D DESC LIMIT (SELECT count(*) FROM "
+     "(SELECT rank() OVER (ORDER BY (X * 2) DESC) AS jet_rank FROM t WHERE X > 1) WHERE "
+     "jet_rank <= 2)"},
+    // With DISTINCT the ranks are of the distinct rows, the keys read as their columns' names.
+    {"SELECT DISTINCT TOP 2 T.NAME, DAYS FROM T ORDER BY T.NAME DESC",
+     "SELECT DISTINCT T.NAME, DAYS FROM T ORDER BY T.NAME DESC LIMIT (SELECT count(*) FROM "
+     "(SELECT rank() OVER (ORDER BY \"NAME\" DESC) AS jet_rank FROM (SELECT DISTINCT T.NAME, "
+     "DAYS FROM T)) WHERE jet_rank <= 2)"},
 };
 
 TEST(TranslateJetSql, TranslatesEachConstruct) {

@@ -9,9 +9,13 @@
 #include "component/launch_record.h"
 #include "data/database.h"
 #include "entry/report_families.h"
+#include "output/page_frame.h"
 #include "progress/launch_job.h"
 #include "support/component_fixture.h"
+#include "support/fixture_db.h"
 #include "support/scripted_ui.h"
+#include "vantprint/host.h"
+#include "vantprint/vantprint.h"
 
 namespace vantprint {
 namespace {
@@ -84,6 +88,35 @@ TEST(LaunchedJob, ReadsInsideOneTransaction) {
   EXPECT_TRUE(LaunchJob(c, 88));
   EXPECT_TRUE(insideTransaction);
   EXPECT_NE(sqlite3_get_autocommit(c.prjDatabase->Handle()), 0);  // and it ends with the job
+}
+
+// A host may launch any printing code without a device (no viewer, no confirmed printer): every
+// job ends with false, never an exception or a crash, and a job that got as far as the printer
+// says why.
+TEST(LaunchWithoutADevice, EveryPrintingCodeAnswersFalse) {
+  testing::TempDir dir;
+  testing::ScriptedUi ui;
+  cVantrelReports reports(ui, dir.File("settings.db"));
+  testing::TestHost host;
+  host.userPath = std::string(VANTPRINT_DEMO_DIR) + "/user/";
+  reports.SetPointersFromFile(host, std::string(VANTPRINT_DEMO_DIR) + "/project.db", "/", "/",
+                              dir.path() + "/", "SQLite", kCurrentUserRoot);
+  Component& c = reports.component();
+  ASSERT_EQ(c.outputDevice, nullptr);
+  for (std::int16_t code :
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 19, 27, 30, 33, 36, 37, 42, 43, 48, 49, 98}) {
+    for (const LaunchArguments& arguments : {LaunchArguments{}, LaunchArguments{"ALL", "1", "1"}}) {
+      ui.messages.clear();
+      bool printed = true;
+      EXPECT_NO_THROW(printed = LaunchJob(c, code, arguments)) << "code " << code;
+      EXPECT_FALSE(printed) << "code " << code;
+      for (const auto& message : ui.messages) {
+        EXPECT_TRUE(message.text.find("no output device") == std::string::npos ||
+                    message.text == kNoOutputDevice)
+            << "code " << code << ": " << message.text;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(Resolve, FixedNameTables) {
       {2, "ExtraInfo", "X", 201, nothing},
       {3, "TR2", "", 6, nothing},
       {4, "desc", "X", 2, nothing},
-      {4, "TOTAL", "", 0, nothing},  // budget variables print nothing until budgets do
+      {4, "TOTAL", "", 0, nothing},  // no budget family registered here: nothing
       {5, "VARIABLETEXT3", "", 2, nothing},
       {5, "VARIABLETEXT2", "", 0, nothing},
       {6, "variabletext6", "", 3, nothing},

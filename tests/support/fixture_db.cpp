@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/jet_sql.h"
+
 namespace vantprint::testing {
 
 TempDir::TempDir() {
@@ -34,6 +36,7 @@ void BuildDatabaseFile(const std::string& path, const std::string& fixtureSql, b
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
     throw std::runtime_error("cannot create " + path);
+  RegisterJetCollation(db);  // the text indexes in the order the readers use
   // A throw-away file: no syncing to disk, or every statement of the schema waits for one.
   std::string script = "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;\n" +
                        std::string(withSchema ? SourceFile("src/data/schema/project.sql") : "") +

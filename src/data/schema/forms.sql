@@ -1,7 +1,8 @@
 -- The reports database ("FORMS.MDB" in the user folder): stored report layouts and strip
 -- layouts, one row per layout in TOC, and the stored query texts of their detail bodies.
 -- Same conventions as the project database: yes/no columns hold -1/0, TEXT(n) has defined size n,
--- text compares without regard to case; SQL words used as names are quoted.
+-- text compares without regard to case (the data layer's NOCASE, as in project.sql); SQL words
+-- used as names are quoted.
 
 -- One transaction: a file database then takes one sync, not one per statement.
 BEGIN;

@@ -6,7 +6,10 @@
 --   * Columns declared DATE hold date serials: REAL days since 1899-12-30, the fraction being the
 --     time of day. Dates kept as text (yyyy-mm-dd, the day record of a day break) are TEXT.
 --   * TEXT(n) is a text field of defined size n (at most 255); TEXT without a size is a memo.
---     Text compares without regard to case.
+--     Text compares without regard to case: COLLATE NOCASE, which the data layer replaces on
+--     every connection by its own (case folded for every letter, not only A-Z). Build this file
+--     on a connection with that collation registered (vantprint-mkdb does), or its text indexes
+--     are in SQLite's own order until the first open for writing rebuilds them (REINDEX NOCASE).
 --   * Only a table's single natural key is NOT NULL (INTEGER PRIMARY KEY); link tables and
 --     keyed lists are plain rowid tables.
 --   * Names that are SQL words (DESC, KEY, LEFT, TOP, TEXT, DATE, PRINT, set) are quoted here;

@@ -5,6 +5,7 @@
 
 #include "component/component.h"
 #include "component/query_helpers.h"
+#include "component/reports_database.h"
 #include "data/database.h"
 #include "layouts/print_layout.h"
 #include "layouts/row_values.h"
@@ -84,9 +85,8 @@ StripLayoutItem ItemOf(Recordset& rows) {
 std::optional<StripLayout> LoadStripLayout(Component& c, std::int32_t layoutId) {
   StripLayout layout;
   layout.id = layoutId;
-  const std::string path = c.UserPath + kReportsDatabaseName;
-  if (std::filesystem::exists(path)) {
-    std::shared_ptr<Database> forms = Database::Open(path, OpenMode::ReadOnly);
+  if (std::filesystem::exists(ReportsDatabasePath(c))) {
+    std::shared_ptr<Database> forms = OpenReportsDatabase(c);
     Recordset rows = ROsqlString(c,
                                  "SELECT * FROM FORMS WHERE ID = " + std::to_string(layoutId) +
                                      " ORDER BY ITEMNAME, SEQ_NUM",
