@@ -1,4 +1,5 @@
 // vantprint: prints a production's paperwork from its project database.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -43,6 +44,9 @@ Without --project the tool opens the demo project its build made.)";
 
 int main(int argc, char** argv) {
   using namespace vantprint::tool;
+  // Past the file-size limit a write fails (File too large) and is reported like a full disk,
+  // instead of the signal ending the process with a partial file behind it.
+  std::signal(SIGXFSZ, SIG_IGN);
   Tool tool;
   ExitCode code = 0;
   CLI::App app{

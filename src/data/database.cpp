@@ -43,6 +43,9 @@ std::shared_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
   d->path = path;
   d->readOnly = mode == OpenMode::ReadOnly;
   std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw DatabaseError("The project database \"" + path + "\" is a directory, not a file.");
+  }
   if (!std::filesystem::is_regular_file(path, ec)) {
     throw DatabaseError("The project database \"" + path + "\" does not exist.");
   }

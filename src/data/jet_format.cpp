@@ -1,5 +1,6 @@
 #include "data/jet_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -100,6 +101,9 @@ std::string FormatDate(double serial, std::string_view format, int firstDay, int
                                  : "m/d/yyyy";
     }
   }
+  // A serial that is no number or lies beyond any calendar is held at the edge of what the
+  // calendar arithmetic takes, never converted out of range.
+  serial = std::isfinite(serial) ? std::clamp(serial, -1e11, 1e11) : 0;
   const Moment moment = MomentOf(serial);
   const long long whole = moment.day;
   const CivilDate date = CivilOfSerialDay(whole);

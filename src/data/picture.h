@@ -14,7 +14,12 @@ struct Picture {
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-// Decodes BMP, JPEG, GIF, PNG or TIFF bytes. Returns an empty picture when they are not a picture.
+// The raster format the bytes start as ("png", "jpeg", "gif", "bmp", "tiff"), or nullptr when they
+// are none of them.
+const char* RasterFormatOf(const std::vector<std::uint8_t>& bytes);
+
+// Decodes BMP, JPEG, GIF, PNG or TIFF bytes, each by its own decoder only. Returns an empty picture
+// when they are not one of these formats or not a sound picture of it.
 Picture DecodePicture(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vantprint

@@ -36,7 +36,9 @@ Parameter ReadParameter(Ui& ui, const std::string& name, int currentLevel, int o
   if (numberText != TrimBlanks(digits) || number != std::floor(number)) {
     ui.Notify(digits + " is not a supported parameter in ReplaceSQLparms().");
     p.level = 1;
-  } else if (number == 0) {
+  } else if (number < 1) {
+    // A level below 1 names no result set: the same message and fallback as level 0, never a
+    // read before the first level.
     ui.Notify("Replacable parameter cannot specify a result set of 0 (zero).");
     p.level = 1;
   } else if (number > openLevels) {

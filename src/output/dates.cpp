@@ -1,5 +1,6 @@
 #include "output/dates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,11 @@ namespace {
 // Whole days and seconds of the day of a serial; the time is the fraction's magnitude, also before
 // day 0, and a time that rounds to midnight belongs to the next day.
 void Split(DateSerial d, long long& days, long& seconds) {
+  // A serial from outside (a stored number, a typed-in value) may be anything: one that is no
+  // number or lies beyond any calendar is held at the edge of what the arithmetic below can take.
+  constexpr double kFarthestDay = 1e11;
+  if (!std::isfinite(d.days)) d.days = 0;
+  d.days = std::clamp(d.days, -kFarthestDay, kFarthestDay);
   double whole = std::trunc(d.days);
   seconds = std::lround(std::fabs(d.days - whole) * 86400.0);
   days = static_cast<long long>(whole);

@@ -27,6 +27,12 @@ std::string FindConfigFile() {
       VANTPRINT_FONTCONFIG_DIR + " nor " + VANTPRINT_INSTALLED_FONTCONFIG_DIR);
 }
 
+// Bytes of text wrapped by one pango layout (see Wrap).
+constexpr std::size_t kWrapPiece = 4096;
+
+// Wrapped texts longer than one piece kept for reuse (see Wrap).
+constexpr std::size_t kLongTextsKept = 16;
+
 double Twips(int pangoUnits) {
   return pangoUnits / kPangoPerTwip;
 }
@@ -116,6 +122,9 @@ struct FontSystem::Impl {
   // Wrapped texts by font, text, width and alignment: a cell is measured for its row's height,
   // then drawn, then laid out again by the page it lands on; pango's work is done once.
   std::unordered_map<std::string, WrappedText> wrapped;
+  // Long texts wrapped lately, kept apart and fewer: a report that draws the same long name in
+  // every strip or row, or tries it at several sizes, wraps it once for each font and width.
+  std::unordered_map<std::string, WrappedText> wrappedLong;
 
   ~Impl() {
     if (context) g_object_unref(context);
@@ -189,7 +198,58 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
   key += '\x02';
   key += std::to_string(std::lround(width * 1000));
   key += static_cast<char>('0' + static_cast<int>(align));
-  if (auto it = impl_->wrapped.find(key); it != impl_->wrapped.end()) return it->second;
+  const bool longText = valid.size() > kWrapKeptLength;
+  auto& kept = longText ? impl_->wrappedLong : impl_->wrapped;
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  WrappedText wrapped = WrapPieces(font, valid, width, align);
+  if (kept.size() >= (longText ? kLongTextsKept : kWrapsKept)) kept.clear();
+  kept.emplace(std::move(key), wrapped);
+  return wrapped;
+}
+
+WrappedText FontSystem::WrapPieces(const FontSpec& font, const std::string& valid, double width,
+                                   HAlign align) {
+  // Pango's line breaking costs more than linear time in the length of a paragraph, so a long
+  // text is wrapped a piece at a time: each piece starts at the start of a line, and all its lines
+  // but the last (which the rest of the text may lengthen) are kept. Greedy breaking makes the
+  // lines those of the whole text; the cost stays linear in it.
+  WrappedText out;
+  std::size_t start = 0;
+  double top = 0;
+  std::size_t piece = kWrapPiece;
+  for (;;) {
+    std::size_t end = std::min(valid.size(), start + piece);
+    while (end < valid.size() && (static_cast<unsigned char>(valid[end]) & 0xC0) == 0x80) ++end;
+    const bool last = end == valid.size() || width <= 0;
+    if (width <= 0) end = valid.size();
+    const std::string_view text = std::string_view(valid).substr(start, end - start);
+    std::vector<WrappedLine> lines;
+    std::vector<std::size_t> starts;
+    const double height = WrapPiece(font, text, width, align, lines, starts);
+    if (!last && lines.size() < 2) {
+      piece *= 2;  // one line longer than the piece: widen it
+      continue;
+    }
+    const std::size_t keep = last ? lines.size() : lines.size() - 1;
+    for (std::size_t i = 0; i < keep; ++i) {
+      lines[i].y += top;
+      out.width = std::max(out.width, lines[i].width);
+      out.lines.push_back(std::move(lines[i]));
+    }
+    if (last) {
+      out.height = top + height;
+      break;
+    }
+    top += lines[keep].y;  // where the line carried into the next piece stood
+    start += starts[keep];
+    piece = kWrapPiece;
+  }
+  return out;
+}
+
+double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, double width,
+                             HAlign align, std::vector<WrappedLine>& lines,
+                             std::vector<std::size_t>& starts) {
   PangoLayout* layout = NewLayout(impl_->context, font, valid);
   if (width > 0) {
     pango_layout_set_width(layout, static_cast<int>(std::lround(width * kPangoPerTwip)));
@@ -198,17 +258,15 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
                                        : align == HAlign::Right ? PANGO_ALIGN_RIGHT
                                                                 : PANGO_ALIGN_LEFT);
   }
-  WrappedText out;
   PangoRectangle all;
   pango_layout_get_extents(layout, nullptr, &all);
-  out.height = Twips(all.height);
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {
     PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
     PangoRectangle logical;
     pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-    std::string lineText = valid.substr(static_cast<std::size_t>(line->start_index),
-                                        static_cast<std::size_t>(line->length));
+    std::string lineText(valid.substr(static_cast<std::size_t>(line->start_index),
+                                      static_cast<std::size_t>(line->length)));
     while (!lineText.empty() && (lineText.back() == ' ' || lineText.back() == '\n' ||
                                  lineText.back() == '\r' || lineText.back() == '\t')) {
       lineText.pop_back();
@@ -226,16 +284,12 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
       if (align == HAlign::Right) w.x = width - w.width;
       if (align == HAlign::Left) w.x = 0;
     }
-    out.width = std::max(out.width, w.width);
-    out.lines.push_back(std::move(w));
+    starts.push_back(static_cast<std::size_t>(line->start_index));
+    lines.push_back(std::move(w));
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
   g_object_unref(layout);
-  if (valid.size() <= kWrapKeptLength) {
-    if (impl_->wrapped.size() > kWrapsKept) impl_->wrapped.clear();
-    impl_->wrapped.emplace(std::move(key), out);
-  }
-  return out;
+  return Twips(all.height);
 }
 
 FaceInfo FontSystem::Resolve(const std::string& family, bool bold, bool italic) {

@@ -77,6 +77,13 @@ class FontSystem {
   void* FontMap() const;
 
  private:
+  // Wraps valid UTF-8 text a piece at a time (see Wrap).
+  WrappedText WrapPieces(const FontSpec& font, const std::string& valid, double width,
+                         HAlign align);
+  // Wraps one piece of valid UTF-8 text: appends its lines and their byte starts in the piece;
+  // returns the height of all of them.
+  double WrapPiece(const FontSpec& font, std::string_view valid, double width, HAlign align,
+                   std::vector<WrappedLine>& lines, std::vector<std::size_t>& starts);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string configFile_;

@@ -254,12 +254,24 @@ void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::stri
     return bottom - device.MeasureWidth(turned, text.substr(0, PrefixBytes(text, chars))) >
            topLimit;
   };
+  // The longest prefix that fits: probing 1, 2, 4, ... characters and then halving, so the cost
+  // follows the length that fits, not the length of the text.
   std::size_t length = CharacterCount(text);
   std::size_t n = length;
   if (!fits(length)) {
-    n = static_cast<std::size_t>(RoundHalfEven(length / 2.0));
-    if (!fits(n)) n = 0;
-    while (n < length && fits(n + 1)) ++n;
+    std::size_t good = 0, bad = length;
+    for (std::size_t probe = 1; probe < bad; probe *= 2) {
+      if (!fits(probe)) {
+        bad = probe;
+        break;
+      }
+      good = probe;
+    }
+    while (bad - good > 1) {
+      std::size_t mid = good + (bad - good) / 2;
+      (fits(mid) ? good : bad) = mid;
+    }
+    n = good;
   }
   if (n == 0) return;
   device.DrawTextDirect(text.substr(0, PrefixBytes(text, n)), device.CurrentX(), bottom, turned,

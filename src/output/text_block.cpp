@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kWidthSlack = kBlockWidthSlack;
 
+// Bytes of text measured at first when looking for the end of a line; doubled while all fits.
+constexpr std::size_t kFirstLineWindow = 256;
+
 // The break mark as the wrapping sees it (see PrintInBlock).
 constexpr char kBreakByte = '\xFF';
 
@@ -105,8 +108,57 @@ double PreviewBlock(OutputDevice& device, std::string work, double x, double y, 
   return lastTop;
 }
 
-double WrappingEngine(OutputDevice& device, std::string rest, double x, double y, double maxHeight,
-                      double width, double lineHeight, std::int16_t maxLines, int hAlign) {
+// Where the next line stops: the characters taken (the stopping one included) and whether a
+// character or a break mark stopped it before the end of the text. Only a window at the front of
+// the text is measured, doubled while all of it fits, so a line costs what its own length costs
+// however long the text behind it is.
+struct LineStop {
+  std::vector<std::size_t> ends;  // byte ends of the characters of the window
+  std::size_t taken = 0;
+  bool stopped = false;
+};
+
+LineStop FindLineStop(OutputDevice& device, std::string_view rest, double width) {
+  for (std::size_t window = kFirstLineWindow;; window *= 2) {
+    const bool whole = window >= rest.size();
+    LineStop stop;
+    stop.ends = CharacterEnds(rest.substr(0, std::min(window, rest.size())));
+    // A window that cuts the text may cut its last character: that one waits for a wider window.
+    if (!whole && !stop.ends.empty()) stop.ends.pop_back();
+    const std::size_t count = stop.ends.size();
+    std::size_t mark = rest.substr(0, count ? stop.ends.back() : 0).find(kBreakByte);
+    std::size_t markChars =
+        mark == std::string_view::npos
+            ? count + 1
+            : static_cast<std::size_t>(std::upper_bound(stop.ends.begin(), stop.ends.end(), mark) -
+                                       stop.ends.begin()) +
+                  1;
+    // Widths grow with every character, so the first too-wide prefix is found by halving.
+    std::size_t lo = 1, hi = std::min(count + 1, markChars);
+    while (lo < hi) {
+      std::size_t mid = (lo + hi) / 2;
+      if (device.TextWidth(std::string(rest.substr(0, stop.ends[mid - 1]))) > width + kWidthSlack)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    stop.taken = count;
+    if (lo <= count) {
+      stop.taken = lo;
+      stop.stopped = true;
+    }
+    if (mark != std::string_view::npos && markChars <= stop.taken) {
+      stop.taken = markChars;
+      stop.stopped = true;
+    }
+    if (stop.stopped || whole) return stop;
+  }
+}
+
+double WrappingEngine(OutputDevice& device, const std::string& text, double x, double y,
+                      double maxHeight, double width, double lineHeight, std::int16_t maxLines,
+                      int hAlign) {
+  std::string_view rest = text;
   int printed = 0;
   double lastTop = y;
   // Whether the line with this top may print; counts it when it may.
@@ -117,56 +169,29 @@ double WrappingEngine(OutputDevice& device, std::string rest, double x, double y
   };
   for (;;) {
     // The line: characters up to the first break mark or the first that makes it too wide.
-    std::vector<std::size_t> ends = CharacterEnds(rest);
-    std::size_t mark = rest.find(kBreakByte);
-    std::size_t scanEnd = ends.size();  // characters taken, the stopping one included
-    bool stopped = false;
-    // Widths grow with every character, so the first too-wide prefix is found by halving.
-    std::size_t lo = 1, hi = ends.size() + 1;
-    std::size_t markChars =
-        mark == std::string::npos
-            ? ends.size() + 1
-            : static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), mark) -
-                                       ends.begin()) +
-                  1;
-    hi = std::min(hi, markChars);
-    while (lo < hi) {
-      std::size_t mid = (lo + hi) / 2;
-      if (device.TextWidth(rest.substr(0, ends[mid - 1])) > width + kWidthSlack)
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
-    if (lo <= ends.size()) {
-      scanEnd = lo;
-      stopped = true;
-    }
-    if (mark != std::string::npos && markChars <= scanEnd) {
-      scanEnd = markChars;
-      stopped = true;
-    }
+    const LineStop found = FindLineStop(device, rest, width);
     double top = y + printed * lineHeight;
     lastTop = top;
-    if (!stopped) {
-      if (mayPrint()) PrintBlockLine(device, rest, x, top, width, hAlign);
+    if (!found.stopped) {
+      if (mayPrint()) PrintBlockLine(device, std::string(rest), x, top, width, hAlign);
       return lastTop;
     }
-    std::size_t lineBytes = ends[scanEnd - 1];
-    std::size_t stopAt = scanEnd >= 2 ? ends[scanEnd - 2] : 0;
+    std::size_t lineBytes = found.ends[found.taken - 1];
+    std::size_t stopAt = found.taken >= 2 ? found.ends[found.taken - 2] : 0;
     char stop = rest[stopAt];
     std::string line;
     if (stop == kBreakByte) {
-      line = rest.substr(0, stopAt) + " ";
+      line = std::string(rest.substr(0, stopAt)) + " ";
     } else if (stop == ' ') {
-      line = rest.substr(0, lineBytes);
+      line = std::string(rest.substr(0, lineBytes));
     } else {
       // The last blank or comma of the line, the stopping character included.
       std::size_t back = rest.find_last_of(" ,", stopAt);
-      if (back != std::string::npos) lineBytes = back + 1;
-      line = rest.substr(0, lineBytes);
+      if (back != std::string_view::npos) lineBytes = back + 1;
+      line = std::string(rest.substr(0, lineBytes));
     }
-    rest.erase(0, lineBytes);
-    rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+    rest.remove_prefix(lineBytes);
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     if (!mayPrint()) return lastTop;
     PrintBlockLine(device, line, x, top, width, hAlign);
     ++printed;
@@ -198,13 +223,46 @@ double PrintInBlock(Ui& ui, OutputDevice& device, const std::string& text, doubl
     PrintBlockLine(device, work, x, y, width, hAlign);
     return y;
   }
-  return WrappingEngine(device, std::move(work), x, y, maxHeight, width, lineHeight, maxLines,
-                        hAlign);
+  return WrappingEngine(device, work, x, y, maxHeight, width, lineHeight, maxLines, hAlign);
 }
 
 double PrintLineInBlock(Component& c, double x, double y, double width, const std::string& text,
                         int hAlign) {
   return PrintInBlock(*c.ui, *c.outputDevice, text, x, y, 0, width, 0, 1, 0, hAlign, 0);
+}
+
+std::size_t FittingPrefixBytes(OutputDevice& device, std::string_view text, double width) {
+  auto fits = [&](std::size_t bytes) {
+    return device.TextWidth(std::string(text.substr(0, bytes))) <= width;
+  };
+  if (text.empty()) return 0;
+  // A known fitting length and a known too-wide one, both on character ends.
+  std::size_t good = 0, bad = 0;
+  for (std::size_t probe = 1;; probe *= 2) {
+    std::size_t bytes = std::min(probe, text.size());
+    while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+    if (!fits(bytes)) {
+      bad = bytes;
+      break;
+    }
+    good = bytes;
+    if (bytes == text.size()) return bytes;
+  }
+  // The character ends past the fitting length, the too-wide one last.
+  std::vector<std::size_t> ends;
+  for (std::size_t b = good + 1; b <= bad; ++b)
+    if (b == bad || (static_cast<unsigned char>(text[b]) & 0xC0) != 0x80) ends.push_back(b);
+  std::size_t lo = 0, hi = ends.size() - 1;
+  while (lo < hi) {
+    std::size_t mid = (lo + hi) / 2;
+    if (fits(ends[mid])) {
+      good = ends[mid];
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return good;
 }
 
 std::string NextToken(std::string& source, std::string_view delim1, std::string_view delim2) {

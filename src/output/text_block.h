@@ -44,6 +44,11 @@ double PrintInBlock(Ui& ui, OutputDevice& device, const std::string& text, doubl
 double PrintLineInBlock(Component& c, double x, double y, double width, const std::string& text,
                         int hAlign = kBlockLeft);
 
+// Bytes of the longest leading part of the text, in whole characters, no wider than the width in
+// the device's font. Probes 1, 2, 4, ... bytes and then halves, so the cost follows the length that
+// fits, not the length of the text.
+std::size_t FittingPrefixBytes(OutputDevice& device, std::string_view text, double width);
+
 // Returns the text before the first delimiter (delim2 too when not empty) and removes it and the
 // delimiter from source; without a delimiter, returns the whole source and leaves it "".
 std::string NextToken(std::string& source, std::string_view delim1, std::string_view delim2);

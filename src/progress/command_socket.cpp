@@ -40,8 +40,13 @@ CommandSocket::CommandSocket() {
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return;
   unlink(path.c_str());  // a file left by an earlier process of the same number
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      chmod(path.c_str(), 0600) != 0 || listen(fd, static_cast<int>(kMaxCommandSenders)) != 0) {
+  // Bound under a umask that leaves only the owner's bits, so the socket never exists with wider
+  // rights, not even between bind and chmod.
+  const mode_t previousMask = umask(0177);
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  umask(previousMask);
+  if (!bound || chmod(path.c_str(), 0600) != 0 ||
+      listen(fd, static_cast<int>(kMaxCommandSenders)) != 0) {
     close(fd);
     unlink(path.c_str());
     return;

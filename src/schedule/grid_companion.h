@@ -34,7 +34,10 @@ inline constexpr int kStripGridColumns = 5;
 // scenes) and the SEQ_NUM of the day break that ends them.
 struct StripGrid {
   using Row = std::array<std::string, kStripGridColumns>;
-  static constexpr Row kHeader{"STRIPID", "Line 1", "Line 2", "Pages", "Scenes"};
+  // Captions as string views: a constexpr array of std::string does not compile under every
+  // compiler and sanitizer build.
+  static constexpr std::array<std::string_view, kStripGridColumns> kHeader{
+      "STRIPID", "Line 1", "Line 2", "Pages", "Scenes"};
   std::vector<Row> rows;
   double endPosition = 0;
 };

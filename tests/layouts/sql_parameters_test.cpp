@@ -56,6 +56,15 @@ TEST_F(Levels, BadLevelsFallBackToLevelOneWithTheirMessage) {
   EXPECT_EQ(ui.messages[2].text, "Replacable parameter cannot specify a result set of 0 (zero).");
 }
 
+TEST_F(Levels, NegativeLevelsAreTreatedAsLevelZero) {
+  // A stored query may hold anything: a level below 1 never reads before the first level.
+  EXPECT_EQ(Replace("WHERE X = @_-1_LASTNAME", 3), "WHERE X = \"Cole\"");
+  EXPECT_EQ(Replace("@_-2147483649_PERSONID", 2), "1");
+  ASSERT_EQ(ui.messages.size(), 2u);
+  for (const auto& m : ui.messages)
+    EXPECT_EQ(m.text, "Replacable parameter cannot specify a result set of 0 (zero).");
+}
+
 TEST_F(Levels, ALevelAboveTheOpenOnesFailsTheQuery) {
   EXPECT_THROW(Replace("@_4_LASTNAME", 3), DatabaseError);
   ASSERT_EQ(ui.messages.size(), 1u);

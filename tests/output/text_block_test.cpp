@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "component/component.h"
 #include "output/output.h"
 #include "support/recording_ui.h"
@@ -191,6 +193,108 @@ TEST_F(Blocks, PrintLineInBlockPrintsOneLineOnTheComponentsDevice) {
   c.outputDevice = &printer;
   EXPECT_EQ(PrintLineInBlock(c, 500, 1000, 3000, FiveLines()), 1000);
   EXPECT_EQ(Tops(printer).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+// A printer that counts the bytes it is asked to measure: the work of fitting text to widths.
+struct CountingPrinter : PrinterDevice {
+  std::size_t measuredBytes = 0;
+  double TextWidth(const std::string& text) override {
+    measuredBytes += text.size();
+    return PrinterDevice::TextWidth(text);
+  }
+};
+
+TEST(LongText, FittingAndWrappingMeasureWorkLinearInTheText) {
+  testing::RecordingUi ui;
+  std::string text;
+  while (text.size() < 100 * 1024) text += "Harbour wall, gulls \xC3\xA9t\xC3\xA9 ";
+  text += std::string(4000, 'W');  // a word longer than any line
+  for (double width : {3000.0, 9000.0}) {
+    CountingPrinter printer;
+    printer.StartDoc();
+    SetDeviceFont(printer, "Arial", 10);
+    PrintInBlock(ui, printer, text, 500, 1000, 0, width, 0, 0, 0);
+    // Every line measures a window about twice its own length a few times over: a bounded
+    // multiple of the text, where measuring every line against the rest of the text would be
+    // thousands of times it.
+    EXPECT_LT(printer.measuredBytes, 64 * text.size()) << width;
+    std::string joined;
+    for (const TextOp* t : printer.document().PageAt(1).Texts()) joined += t->text;
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    std::string expected = text;
+    expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+    EXPECT_EQ(joined, expected) << width;  // nothing lost
+  }
+}
+
+TEST(LongText, FittingPrefixIsTheLongestThatFits) {
+  PrinterDevice printer;
+  printer.StartDoc();
+  SetDeviceFont(printer, "Arial", 10);
+  const std::string text = "Caf\xC3\xA9 on the quay \xE2\x80\x94 \xF0\x9F\x8E\xAC take 12";
+  for (double width : {-1.0, 0.0, 200.0, 700.0, 1500.0, 99999.0}) {
+    const std::size_t bytes = FittingPrefixBytes(printer, text, width);
+    if (bytes > 0) {
+      EXPECT_LE(printer.TextWidth(text.substr(0, bytes)), width);
+    }
+    if (bytes < text.size()) {
+      // The next whole character would not fit.
+      std::size_t next = bytes + 1;
+      while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+      EXPECT_GT(printer.TextWidth(text.substr(0, next)), width) << width;
+    }
+  }
+  EXPECT_EQ(FittingPrefixBytes(printer, "", 100), 0u);
+  CountingPrinter counting;
+  counting.StartDoc();
+  const std::string longText(100 * 1024, 'x');
+  EXPECT_GT(FittingPrefixBytes(counting, longText, 2000), 0u);
+  EXPECT_LT(counting.measuredBytes, 4096u);  // the cost follows what fits, not the text
+}
+
+}  // namespace
+}  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+TEST(LongText, AWrappedLongTextKeepsEveryLineInPlace) {
+  // Wrapped a piece at a time, a long text gives the lines the whole text would: each within the
+  // width, one line height below the last, and nothing lost or repeated at the joins.
+  auto fonts = FontSystem::Shared();
+  std::string text;
+  for (int i = 0; text.size() < 30 * 1024; ++i)
+    text += "Take " + std::to_string(i) + ", harbour wall \xC3\xA9t\xC3\xA9 at dawn; ";
+  text += std::string(6000, 'W') + " end";
+  const FontSpec font{"Arial", 10};
+  const double width = 4000;
+  const WrappedText wrapped = fonts->Wrap(font, text, width, HAlign::Left);
+  ASSERT_GT(wrapped.lines.size(), 300u);
+  std::string joined;
+  for (std::size_t i = 0; i < wrapped.lines.size(); ++i) {
+    const WrappedLine& line = wrapped.lines[i];
+    EXPECT_LE(line.width, width + 1) << i;
+    if (i > 0) {
+      EXPECT_NEAR(line.y, wrapped.lines[i - 1].y + line.height, 1) << i;
+    }
+    joined += line.text;
+  }
+  EXPECT_NEAR(wrapped.height, wrapped.lines.back().y + wrapped.lines.back().height, 1);
+  auto noBlanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  EXPECT_EQ(noBlanks(joined), noBlanks(text));
+  // The short text of one piece wraps as it always did.
+  const WrappedText shortText = fonts->Wrap(font, text.substr(0, 600), width, HAlign::Left);
+  for (std::size_t i = 0; i + 1 < shortText.lines.size(); ++i)
+    EXPECT_EQ(shortText.lines[i].text, wrapped.lines[i].text);
 }
 
 }  // namespace

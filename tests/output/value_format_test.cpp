@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "output/dates.h"
 #include "output/value_format.h"
 
@@ -76,6 +78,16 @@ TEST(FormatDate, NamedFormatsAndPatternsInEnglish) {
   // Midnight: the general form leaves the time out; a duration prints as a time of day.
   EXPECT_EQ(FormatDate(DateFromParts(2009, 12, 31), "General Date"), "12/31/2009");
   EXPECT_EQ(FormatDate(DateSerial{90 / 86400.0}, "hh:mm:ss"), "00:01:30");
+}
+
+TEST(FormatDate, SerialsBeyondAnyCalendarStillFormat) {
+  // A stored number read as a date may be anything: a far one still prints, one that is no number
+  // prints nothing, and neither is undefined behaviour (the checked build runs this too).
+  for (double serial : {2.85618e62, -1e300})
+    EXPECT_FALSE(FormatDate(DateSerial{serial}, "mm/dd/yyyy hh:nn").empty()) << serial;
+  for (double serial :
+       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(FormatDate(DateSerial{serial}, "mm/dd/yyyy hh:nn"), "") << serial;
 }
 
 TEST(FormatValue, PicksNumberOrDateByTheFormat) {

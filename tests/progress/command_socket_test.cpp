@@ -1,5 +1,6 @@
 #include "progress/command_socket.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,6 +17,25 @@
 #include "progress/wait_box.h"
 #include "support/fixture_db.h"
 #include "support/scripted_ui.h"
+
+// The mode of every socket file the moment bind made it: this bind stands in front of the C
+// library's for the whole test program and passes every call on.
+static std::vector<mode_t>& ModesAtBind() {
+  static std::vector<mode_t> modes;
+  return modes;
+}
+
+extern "C" int bind(int fd, const sockaddr* address, socklen_t length) {
+  using Bind = int (*)(int, const sockaddr*, socklen_t);
+  static const Bind real = reinterpret_cast<Bind>(dlsym(RTLD_NEXT, "bind"));
+  const int rc = real(fd, address, length);
+  if (rc == 0 && address->sa_family == AF_UNIX) {
+    struct stat info {};
+    if (stat(reinterpret_cast<const sockaddr_un*>(address)->sun_path, &info) == 0)
+      ModesAtBind().push_back(info.st_mode & 0777);
+  }
+  return rc;
+}
 
 namespace vantprint {
 namespace {
@@ -76,6 +96,24 @@ TEST(CommandSocket, LivesInTheRuntimeDirectoryOnlyWhileTheWindowIsLoaded) {
   window.Unload();
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(window.CommandSocketPath(), "");
+}
+
+TEST(CommandSocket, NeverExistsWithWiderRightsThanTheOwners) {
+  // Even under a umask that lets everyone in, the socket is born owner-only, not widened and then
+  // narrowed by chmod.
+  RuntimeDir runtime;
+  const mode_t old = umask(0);
+  ModesAtBind().clear();
+  mode_t after = 0777;
+  {
+    CommandSocket socket;
+    EXPECT_FALSE(socket.Path().empty());
+    after = umask(0);
+  }
+  umask(old);
+  EXPECT_EQ(after, 0u);  // the process's own umask is back
+  ASSERT_EQ(ModesAtBind().size(), 1u);
+  EXPECT_EQ(ModesAtBind()[0] & 077, 0u) << std::oct << ModesAtBind()[0];
 }
 
 TEST(CommandSocket, WithoutARuntimeDirectoryThereIsNoSocket) {

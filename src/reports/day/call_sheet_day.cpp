@@ -183,7 +183,11 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::string ShortDateOrUnknown(Component& c, const std::string& stored) {
-  const std::string text = Trimmed(stored).empty() ? "" : FormatSlashDate(c.DateFormats, stored);
+  // A stored text that reads as no date (31/02/2027, 0000-00-00, garbage) is as unknown as a
+  // blank one: it must not print as the zero date.
+  const DateSerial date = ParseStoredDate(stored);
+  if (date.days == 0) return "unk.";
+  const std::string text = FormatSlashDate(c.DateFormats, date);
   return text.empty() ? "unk." : text;
 }
 

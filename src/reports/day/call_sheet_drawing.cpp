@@ -5,6 +5,7 @@
 #include "companions/crew_directory.h"
 #include "component/component.h"
 #include "output/page_frame.h"
+#include "output/text_block.h"
 #include "reports/day/call_sheet_day.h"
 
 namespace vantprint {
@@ -74,14 +75,7 @@ void PutText(OutputDevice& device, double x, double y, const std::string& text, 
 }
 
 std::string CutToWidth(OutputDevice& device, const std::string& text, double width) {
-  std::string cut = text;
-  while (!cut.empty() && device.TextWidth(cut) > width) {
-    cut.pop_back();
-    // Never leave half of a multi-byte character.
-    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
-    if (!cut.empty() && static_cast<unsigned char>(cut.back()) >= 0xC0) cut.pop_back();
-  }
-  return cut;
+  return text.substr(0, FittingPrefixBytes(device, text, width));
 }
 
 double DrawBar(OutputDevice& device, double top, const std::string& text) {

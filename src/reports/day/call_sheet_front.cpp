@@ -347,7 +347,8 @@ std::string AdvanceLine(FrontPage& p) {
   const AdvanceDay next = NextShootDay(p.c, p.day);
   if (!next.found || next.scenes.empty()) return "";
   p.progress.setCaptionLine("Printing next day scenes");
-  const std::string date = Trimmed(next.storedDate).empty()
+  // A stored date that reads as no date is as unknown as a blank one, not the zero date.
+  const std::string date = ParseStoredDate(next.storedDate).days == 0
                                ? "(Date TBA)"
                                : FormatFullDayDate(p.c.DateFormats, next.storedDate);
   return "Next Shoot - " + date + ": Scene(s) " + next.scenes;

@@ -92,6 +92,22 @@ TEST_F(CallSheet, FirstDayOfTheBoard) {
   EXPECT_LT(title->x + title->width, 720 + 2800);
 }
 
+// A stored date that reads as no date prints as a missing one, never as the zero date.
+TEST(CallSheetDates, UnreadableStoredDateIsUnknown) {
+  for (const char* stored : {"31/02/2027", "0000-00-00", "garbage!!!", "\xff\xfe--;@*#[]"}) {
+    struct Sheet : CallSheet {
+      explicit Sheet(const std::string& extra) : CallSheet(extra) {}
+      void TestBody() override {}
+    } sheet("UPDATE SCD SET NAME = '" + std::string(stored) +
+            "' || substr(NAME, 11) WHERE STRIPID IN (101, 103);");
+    const Page& front = sheet.Print(4, 101).PageAt(1);
+    EXPECT_EQ(CallSheet::RowOf(front, "START DATE:")[1], "unk.") << stored;
+    EXPECT_FALSE(CallSheet::Has(front, "12/30/99")) << stored;
+    EXPECT_TRUE(CallSheet::Has(front, "05/19/27")) << stored;  // the finish still reads
+    EXPECT_TRUE(CallSheet::Has(front, "Next Shoot - (Date TBA): Scene(s) 4, 4A")) << stored;
+  }
+}
+
 TEST_F(CallSheet, MiddleDayCountsEverySeparatorButBanners) {
   const Document& doc = Print(8, 103);
   const Page& front = doc.PageAt(1);
