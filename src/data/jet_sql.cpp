@@ -135,12 +135,19 @@ std::string Operand(const Expr& e, int prec, bool rightSide = false) {
 }
 
 std::string SqlString(std::string_view value) {
-  std::string out = "'";
+  // SQLite reads statement text only up to a NUL byte, so a NUL inside a text (a value read back
+  // from the project into a query) is joined in as char(0) instead of ending the statement.
+  const bool hasNul = value.find('\0') != std::string_view::npos;
+  std::string out = hasNul ? "('" : "'";
   for (char c : value) {
+    if (c == '\0') {
+      out += "' || char(0) || '";
+      continue;
+    }
     out += c;
     if (c == '\'') out += '\'';
   }
-  return out + "'";
+  return out + (hasNul ? "')" : "'");
 }
 
 std::string SerialText(double serial) {

@@ -221,5 +221,15 @@ TEST(Database, ErrorsNameTheFileOrTheTable) {
   }
 }
 
+// A text read back from the project may hold a NUL byte; put into a query as a literal it must
+// neither end the statement early nor lose what follows it.
+TEST(Recordset, ALiteralWithANulByteKeepsItsWholeText) {
+  FixtureDatabase f(kStrips, false);
+  const std::string text = std::string("ctl \x01\n") + std::string(1, '\0') + "after nul";
+  Recordset rs = f.db->OpenRecordset("SELECT \"" + text + "\" AS T, Len(\"" + text + "\") AS N");
+  EXPECT_EQ(rs.Field("T").Text(), text);
+  EXPECT_EQ(rs.Field("N").Text(), std::to_string(text.size()));
+}
+
 }  // namespace
 }  // namespace vantprint
