@@ -33,8 +33,9 @@ void LoadPrintMargins(Component& c);
 // c.printMargins and the settings store, then sets the device margins to 0 (bottom -1) so reports
 // place everything absolutely. False when the user cancelled (nothing changes) or the device
 // refused the margins (the critical message kPrinterConfirmationError with the device's reason),
-// or there is no output device (the critical message kNoOutputDevice). setDialogEnabled, when given, is called with false at the start and true at the end (the report
-// selection dialog is disabled meanwhile).
+// or there is no output device (the critical message kNoOutputDevice). setDialogEnabled, when
+// given, is called with false at the start and true at the end (the report selection dialog is
+// disabled meanwhile).
 bool ConfirmPrinter(Component& c, const std::function<void(bool)>& setDialogEnabled = nullptr);
 
 // A job that prints on the device its caller set up (and confirmed before the launch) asks this
