@@ -96,8 +96,8 @@ std::string ByName(Component& c, std::int32_t layoutId, const std::string& itemN
 
 }  // namespace
 
-DataSourceSpec ParseDataSource(const std::string& dataSource) {
-  DataSourceSpec source;
+ParsedDataSource ParseDataSource(const std::string& dataSource) {
+  ParsedDataSource source;
   std::string text = TrimBlanks(dataSource);
   if (text.empty()) {
     source.blank = true;
@@ -119,7 +119,7 @@ std::string ResolveDataSource(Component& c, std::int32_t layoutId, const LayoutF
                               const LayoutArguments& arguments, const VariableTable& variables,
                               DetailGroupTable& groups, int& column) {
   column = 0;
-  DataSourceSpec source = ParseDataSource(field.dataSource);
+  ParsedDataSource source = ParseDataSource(field.dataSource);
   bool nameLayout = layoutId == 2 || layoutId == 3 || layoutId == 4;
   if (source.blank || (source.byName && nameLayout))
     return ByName(c, layoutId, field.itemName, arguments, column);

@@ -18,13 +18,13 @@ using LayoutArguments = std::array<std::string, 5>;
 
 // A DATASOURCE read: blank, "X", or a type ("SQL", "APP", "SYS", "NRV", "INT", ...) and an ID taken
 // from "0TYP:ID" (characters 2-4 and 6 on, upper-cased and trimmed).
-struct DataSourceSpec {
+struct ParsedDataSource {
   bool blank = false;
   bool byName = false;  // "X"
   std::string type;
   std::string id;
 };
-DataSourceSpec ParseDataSource(const std::string& dataSource);
+ParsedDataSource ParseDataSource(const std::string& dataSource);
 
 // The numeric value of the ID of a stored data source ("0SQL:12" gives 12).
 std::int32_t DataSourceId(const std::string& dataSource);

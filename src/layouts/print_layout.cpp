@@ -125,8 +125,8 @@ bool PrintsOnFirstPage(std::int16_t pageStyle) {
 // name table may know (blank, "X"). Variables and system values never do, and are not looked up on
 // pages they do not print on.
 bool MayBeBodyColumn(const Recordset& row) {
-  DataSourceSpec spec = ParseDataSource(FieldText(row, "DATASOURCE"));
-  return spec.blank || spec.byName || spec.type == "SQL" || spec.type == "APP";
+  ParsedDataSource source = ParseDataSource(FieldText(row, "DATASOURCE"));
+  return source.blank || source.byName || source.type == "SQL" || source.type == "APP";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using testing::LayoutRun;
 
 TEST(ParseDataSource, TypeAndIdComeFromFixedCharacters) {
-  DataSourceSpec s = ParseDataSource(" 0sql: 12 ");
+  ParsedDataSource s = ParseDataSource(" 0sql: 12 ");
   EXPECT_EQ(s.type, "SQL");
   EXPECT_EQ(s.id, "12");
   EXPECT_EQ(DataSourceId("0SQL:12"), 12);
