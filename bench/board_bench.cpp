@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "bench_support.h"
 #include "component/component.h"
 #include "component/job_registry.h"
 #include "dialog/dialog.h"
@@ -19,36 +20,14 @@
 namespace {
 
 using namespace vantprint;
-
-class QuietUi : public Ui {
- public:
-  MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
-                        MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-};
-
-class BenchHost : public Host {
- public:
-  std::string GetUserPath() override { return "/tmp/"; }
-  void SetDirtyFlag(const std::string&) override {}
-};
-
-const std::string& BoardFile(int scenes) {
-  static std::map<int, std::string> files;
-  auto found = files.find(scenes);
-  if (found != files.end()) return found->second;
-  std::string path = "/tmp/vantprint-bench-board-" + std::to_string(scenes) + ".db";
-  bench::WriteLargeBoard(path, scenes, scenes / 10);
-  return files.emplace(scenes, path).first->second;
-}
+using namespace vantprint::bench;
 
 void ProductionBoardToPdf(benchmark::State& state) {
   QuietUi ui;
   BenchHost host;
   cVantrelReports reports(ui, "/tmp/vantprint-bench-settings.db");
-  reports.SetPointersFromFile(host, BoardFile(static_cast<int>(state.range(0))), "/tmp/", "/tmp/",
-                              "/tmp/", "SQLite", 0);
+  reports.SetPointersFromFile(host, LargeBoardFile(static_cast<int>(state.range(0))), "/tmp/",
+                              "/tmp/", "/tmp/", "SQLite", 0);
   Component& c = reports.component();
   c.LinesPerPage = 56;
   dialog::PrintingDialog& d = dialog::PrintDialogInstance(c);

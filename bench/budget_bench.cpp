@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_support.h"
 #include "component/component.h"
 #include "component/job_registry.h"
 #include "dialog/dialog.h"
@@ -21,29 +22,7 @@
 namespace {
 
 using namespace vantprint;
-
-class QuietUi : public Ui {
- public:
-  MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
-                        MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-};
-
-class BenchHost : public Host {
- public:
-  std::string GetUserPath() override { return "/tmp/"; }
-  void SetDirtyFlag(const std::string&) override {}
-};
-
-void Exec(sqlite3* db, const std::string& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string message = error ? error : "unknown error";
-    sqlite3_free(error);
-    throw std::runtime_error("budget bench: " + message);
-  }
-}
+using namespace vantprint::bench;
 
 // A budget of `lines` detail lines: top-level accounts of 40 lines each over the four sections,
 // each with two sub-accounts of 15 lines and 10 lines of its own, half of them with fringes, and
@@ -52,10 +31,7 @@ void WriteBudget(const std::string& path, int lines) {
   std::remove(path.c_str());
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
-  std::ifstream schema(std::string(VANTPRINT_SOURCE_DIR) + "/src/data/schema/project.sql");
-  std::stringstream text;
-  text << schema.rdbuf();
-  Exec(db, text.str());
+  ExecSql(db, ReadSource("src/data/schema/project.sql"), "budget bench");
   std::ostringstream sql;
   sql << "BEGIN;"
          "INSERT INTO DATA (\"KEY\", SUBKEY, DATA1, DATA3) VALUES ('[*PROJECT_TITLE*]', '', "
@@ -121,7 +97,7 @@ void WriteBudget(const std::string& path, int lines) {
     total(top, accountTotal, accountTotal + accountFringes);
   }
   sql << "COMMIT;";
-  Exec(db, sql.str());
+  ExecSql(db, sql.str(), "budget bench");
   sqlite3_close(db);
 }
 

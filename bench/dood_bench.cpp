@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "bench_support.h"
 #include "component/component.h"
 #include "component/job_registry.h"
 #include "dialog/dialog.h"
@@ -23,20 +24,7 @@
 namespace {
 
 using namespace vantprint;
-
-class QuietUi : public Ui {
- public:
-  MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
-                        MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-};
-
-class BenchHost : public Host {
- public:
-  std::string GetUserPath() override { return "/tmp/"; }
-  void SetDirtyFlag(const std::string&) override {}
-};
+using namespace vantprint::bench;
 
 // The season board of a number of days (12.5 scene strips a day), made once and kept in /tmp.
 std::string SeasonBoard(int days) {

@@ -12,28 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "data/jet_sql.h"
 
 namespace vantprint::bench {
 
 namespace {
-
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(VANTPRINT_SOURCE_DIR) + "/" + relative);
-  if (!in) throw std::runtime_error("cannot read " + relative);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Exec(sqlite3* db, const std::string& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string message = error ? error : "unknown error";
-    sqlite3_free(error);
-    throw std::runtime_error("large board: " + message);
-  }
-}
 
 // One reusable insert statement with positional values.
 class Insert {
@@ -115,26 +99,27 @@ void WriteLargeBoard(const std::string& path, int scenes, int days) {
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
   vantprint::RegisterJetCollation(db);  // the text indexes in the order the readers use
-  Exec(db, ReadSource("src/data/schema/project.sql"));
-  Exec(db, "BEGIN");
+  ExecSql(db, ReadSource("src/data/schema/project.sql"), "large board");
+  ExecSql(db, "BEGIN", "large board");
   std::mt19937 random(20270301);
   auto between = [&](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
 
-  Exec(db,
-       "INSERT INTO DATA (\"KEY\", SUBKEY, DATA1, DATA3) VALUES ('[*PROJECT_TITLE*]', '', 'LONG "
-       "WINTER', 'LW-1200');"
-       "INSERT INTO DATA (\"KEY\", SUBKEY, DATA1) VALUES ('[*PRODUCTION_COMPANY*]', '', "
-       "'Benchmark Pictures');"
-       "INSERT INTO CATEGORIES (CATEGORY, DESCRIPT, TYPE) VALUES (20, 'Crew', 2);"
-       "INSERT INTO ATTRIBUTES (ATTRIBUTE, CATEGORY, DESCRIPT, SEQ_NUM) VALUES (90001, 20, "
-       "'Producer', 1), (90002, 20, 'Director', 2), (90003, 20, 'Production Manager', 3), "
-       "(90004, 20, '1st A.D.', 4);"
-       "INSERT INTO PEOPLE (PERSONID, LASTNAME, FIRSTNAME) VALUES (1, 'Quist', 'Hanna'), (2, "
-       "'Moreau', 'Paul'), (3, 'Adeyemi', 'Tola'), (4, 'Brandt', 'Eli');"
-       "INSERT INTO PEOPLEATTRIBS (PERSONID, ATTRIBUTE) VALUES (1, 90001), (2, 90002), (3, "
-       "90003), (4, 90004);");
+  ExecSql(db,
+          "INSERT INTO DATA (\"KEY\", SUBKEY, DATA1, DATA3) VALUES ('[*PROJECT_TITLE*]', '', 'LONG "
+          "WINTER', 'LW-1200');"
+          "INSERT INTO DATA (\"KEY\", SUBKEY, DATA1) VALUES ('[*PRODUCTION_COMPANY*]', '', "
+          "'Benchmark Pictures');"
+          "INSERT INTO CATEGORIES (CATEGORY, DESCRIPT, TYPE) VALUES (20, 'Crew', 2);"
+          "INSERT INTO ATTRIBUTES (ATTRIBUTE, CATEGORY, DESCRIPT, SEQ_NUM) VALUES (90001, 20, "
+          "'Producer', 1), (90002, 20, 'Director', 2), (90003, 20, 'Production Manager', 3), "
+          "(90004, 20, '1st A.D.', 4);"
+          "INSERT INTO PEOPLE (PERSONID, LASTNAME, FIRSTNAME) VALUES (1, 'Quist', 'Hanna'), (2, "
+          "'Moreau', 'Paul'), (3, 'Adeyemi', 'Tola'), (4, 'Brandt', 'Eli');"
+          "INSERT INTO PEOPLEATTRIBS (PERSONID, ATTRIBUTE) VALUES (1, 90001), (2, 90002), (3, "
+          "90003), (4, 90004);",
+          "large board");
 
   Insert category(db, "INSERT INTO CATEGORIES (CATEGORY, DESCRIPT, TYPE) VALUES (?1, ?2, ?3)");
   Insert item(db,
@@ -262,7 +247,7 @@ void WriteLargeBoard(const std::string& path, int scenes, int days) {
         .Text(15, "")
         .Run();
   }
-  Exec(db, "COMMIT");
+  ExecSql(db, "COMMIT", "large board");
   sqlite3_close(db);
 }
 

@@ -4,20 +4,14 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "output/output.h"
 #include "vantprint/ui.h"
 
 namespace {
 
 using namespace vantprint;
-
-class QuietUi : public Ui {
- public:
-  MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
-                        MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-};
+using namespace vantprint::bench;
 
 std::string LongText(std::size_t bytes) {
   std::string text;

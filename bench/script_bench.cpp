@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_support.h"
 #include "component/component.h"
 #include "component/job_registry.h"
 #include "data/jet_sql.h"
@@ -20,39 +21,10 @@
 namespace {
 
 using namespace vantprint;
+using namespace vantprint::bench;
 
 constexpr int kPages = 120;
 constexpr int kParagraphsPerPage = 12;
-
-class QuietUi : public Ui {
- public:
-  MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
-                        MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-};
-
-class BenchHost : public Host {
- public:
-  std::string GetUserPath() override { return "/tmp/"; }
-  void SetDirtyFlag(const std::string&) override {}
-};
-
-void Exec(sqlite3* db, const std::string& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string message = error ? error : "unknown error";
-    sqlite3_free(error);
-    throw std::runtime_error("script bench: " + message);
-  }
-}
-
-std::string Schema() {
-  std::ifstream in(std::string(VANTPRINT_SOURCE_DIR) + "/src/data/schema/project.sql");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const std::string& ScriptFile() {
   static const std::string path = [] {
@@ -61,7 +33,7 @@ const std::string& ScriptFile() {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open");
     RegisterJetCollation(db);
-    Exec(db, Schema());
+    ExecSql(db, ReadSource("src/data/schema/project.sql"), "script bench");
     std::ostringstream sql;
     sql << "BEGIN;"
         << "INSERT INTO DATA (\"KEY\", SUBKEY, DATA1) VALUES ('[*PROJECT_TITLE*]', '', 'LONG "
@@ -113,7 +85,7 @@ const std::string& ScriptFile() {
       }
     }
     sql << "COMMIT;";
-    Exec(db, sql.str());
+    ExecSql(db, sql.str(), "script bench");
     sqlite3_close(db);
     return file;
   }();
