@@ -278,17 +278,20 @@ void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::stri
                         font.color, 900);
 }
 
-PrintableArea PrintableAreaOf(Component& c) {
-  OutputDevice& device = DeviceOf(c, "PrintableAreaOf");
+PrintableArea PrintableAreaOf(const PrintMargins& margins, const OutputDevice& device) {
   auto margin = [](std::int32_t confirmed) {
     return std::max<double>(confirmed, kPrintableBorder);
   };
   PrintableArea area;
-  area.left = margin(c.printMargins.left);
-  area.top = margin(c.printMargins.top);
-  area.right = device.PageWidth() - margin(c.printMargins.right);
-  area.bottom = device.PageHeight() - margin(c.printMargins.bottom);
+  area.left = margin(margins.left);
+  area.top = margin(margins.top);
+  area.right = device.PageWidth() - margin(margins.right);
+  area.bottom = device.PageHeight() - margin(margins.bottom);
   return area;
+}
+
+PrintableArea PrintableAreaOf(Component& c) {
+  return PrintableAreaOf(c.printMargins, DeviceOf(c, "PrintableAreaOf"));
 }
 
 void PrintFooter(Component& c) {

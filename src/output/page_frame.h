@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "component/component.h"
 #include "output/output_device.h"
 
 namespace vantprint {
@@ -85,11 +86,14 @@ void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::stri
 // (twips), whatever margins were confirmed.
 inline constexpr double kPrintableBorder = 720;
 
-// The part of the paper that prints, in twips from its top-left corner: the page of c.outputDevice
-// less the confirmed print margins (c.printMargins), never nearer an edge than kPrintableBorder.
+// The part of the paper that prints, in twips from its top-left corner: the device's page less the
+// confirmed print margins, never nearer an edge than kPrintableBorder.
 struct PrintableArea {
   double left = 0, top = 0, right = 0, bottom = 0;
+  double Width() const { return right - left; }
 };
+PrintableArea PrintableAreaOf(const PrintMargins& margins, const OutputDevice& device);
+// The printable area of c.outputDevice under c.printMargins.
 PrintableArea PrintableAreaOf(Component& c);
 
 // The page footer on the current page, at the foot of the printable area: the banner line at its

@@ -19,22 +19,11 @@ constexpr double kOpenHeight = 1e6;
 
 }  // namespace
 
-SheetArea SheetAreaOf(const PrintMargins& margins, const OutputDevice& device) {
-  auto margin = [](std::int32_t m) { return std::max<double>(m, kLeastPrintMargin); };
-  SheetArea area;
-  area.left = margin(margins.left);
-  area.top = margin(margins.top);
-  area.right = device.PageWidth() - margin(margins.right);
-  // The page footer sits just above the bottom margin (PrintFooter); the body stays above it.
-  area.bottom = device.PageHeight() - margin(margins.bottom);
-  return area;
-}
-
 ScheduleSheet::ScheduleSheet(Component& c, OutputDevice& device, std::string title)
     : c_(c),
       device_(device),
       title_(std::move(title)),
-      area_(SheetAreaOf(c.printMargins, device)) {}
+      area_(PrintableAreaOf(c.printMargins, device)) {}
 
 void ScheduleSheet::PrintPageHeader() {
   SetDeviceFont(device_, "Arial", 10, page_ == 1);

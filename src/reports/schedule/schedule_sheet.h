@@ -9,20 +9,14 @@
 
 #include "component/component.h"
 #include "output/output_device.h"
+#include "output/page_frame.h"
 
 namespace vantprint {
 
-// Nothing is placed nearer the paper's edge than this (a printer cannot print there), whatever
-// margins were confirmed.
-inline constexpr double kLeastPrintMargin = 720;
 inline constexpr double kOneInch = 1440;
 
-// The area of the page a schedule report lays out in: the paper less the confirmed print margins.
-struct SheetArea {
-  double left = 0, top = 0, right = 0, bottom = 0;
-  double Width() const { return right - left; }
-};
-SheetArea SheetAreaOf(const PrintMargins& margins, const OutputDevice& device);
+// The area of the page a schedule report lays out in: the printable area of the paper.
+using SheetArea = PrintableArea;
 
 class ScheduleSheet {
  public:

@@ -133,7 +133,7 @@ TEST(SchedulePages, OneLineScheduleWrapsLongTextsMarksOmittedScenesAndNamesEvery
   run.device.EndDoc();
   ASSERT_EQ(run.document().PageCount(), 1);
   const Page& page = run.document().PageAt(1);
-  const SheetArea area = SheetAreaOf(run.component().printMargins, run.device);
+  const SheetArea area = PrintableAreaOf(run.component().printMargins, run.device);
 
   std::vector<std::string> texts = {
       "Maximiliana Evangelina Konstantinopoulou-Wetherington-Abernathy", "Scene 20, 21, 22",
@@ -166,7 +166,7 @@ TEST(SchedulePages, ShootingScheduleWrapsHeadingsLocationsAndElementNames) {
   const ScheduleItem item = TheDay(run.component());
   ASSERT_TRUE(report.PrintItem(item));
   run.device.EndDoc();
-  const SheetArea area = SheetAreaOf(run.component().printMargins, run.device);
+  const SheetArea area = PrintableAreaOf(run.component().printMargins, run.device);
 
   std::vector<std::string> texts = {
       "The Old Lighthouse Keeper's Cottage on the Northern Headland Coast Road",
@@ -201,7 +201,7 @@ TEST(SchedulePages, AScheduleForOneLongNamedElementKeepsItsHeaderApartFromThePag
   ASSERT_TRUE(report.PrintItem(TheDay(run.component())));
   run.device.EndDoc();
   ExpectWholeAndApart(run.document().PageAt(1),
-                      SheetAreaOf(run.component().printMargins, run.device));
+                      PrintableAreaOf(run.component().printMargins, run.device));
   ExpectPrinted(PrintedStream(run.document()), "Shooting Schedule for " + options.onlyElementName);
   ExpectPrinted(
       PrintedStream(run.document()),
