@@ -15,7 +15,8 @@ constexpr double kBarLeft = 36;
 constexpr double kBarWidth = 72;
 // The band kept free at the top of the printable area for the "REVISED" line.
 constexpr double kRevisedRoom = 300;
-// A changed cell's box stands this far outside the cell's text, drawn with this pen.
+// A changed cell's box stands this far left and right of the cell's text (above and below it
+// follows the text's own box, which already holds the line's spacing), drawn with this pen.
 constexpr double kCellPadding = 20;
 constexpr double kCellPen = 12;
 // The change list: its title, its lines, the space after the title and between changes.
@@ -152,9 +153,9 @@ void MarkRevision(Document& doc, const Revision& revision, const PrintMargins& m
     page.ops.push_back(Filled(bar, s.Y(mark.top), bar + kBarWidth, s.Y(mark.bottom)));
     for (const MarkBox& cell : mark.changedCells) {
       RectOp box{std::max(s.X(cell.left) - kCellPadding, s.area.left + kBarRoom),
-                 std::max(s.Y(cell.top) - kCellPadding, s.area.top + kRevisedRoom / 2),
+                 std::max(s.Y(cell.top), s.area.top + kRevisedRoom),
                  std::min(s.X(cell.right) + kCellPadding, s.area.right),
-                 std::min(s.Y(cell.bottom) + kCellPadding, s.area.bottom),
+                 std::min(s.Y(cell.bottom), s.area.bottom),
                  Pen{kCellPen, 0, kBlack},
                  Brush{kBrushTransparent, kWhite}};
       page.ops.push_back(box);
