@@ -223,7 +223,7 @@ void DrawFooter(BackPage& p, double y) {
       d.SetTextAlign(0);
       while (next < paragraphs.size()) {
         const double height = ParagraphHeight(p, paragraphs[next]);
-        if (y + height + kCommentsPad > p.bottom &&
+        if (y + height + kCommentsPad > p.bottom - kContinuedSpace &&
             y > boxTop + HeadingCellsHeight(d) + kCommentsPad) {
           break;
         }

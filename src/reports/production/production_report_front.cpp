@@ -81,6 +81,7 @@ struct FrontPage {
   WaitBox& progress;
   CrewDirectory& crew;
   const ShootDayRow& day;
+  ShotRecord shot;  // what was shot, for the totals
   double right = 0;
   double top = 0;
   double bottom = 0;
@@ -236,10 +237,10 @@ double DrawScriptTotals(FrontPage& p, double top) {
                              {Number(t.setups), kTotalsColumnWidth},
                              {Number(t.added), kAddedWidth}};
   };
-  const ScriptTotalsResult script = ScriptTotals(p.c, TotalsMode::kWholeScript, p.day.dayValue);
-  const ScriptTotalsResult before = ScriptTotals(p.c, TotalsMode::kBeforeToday, p.day.dayValue);
-  const ScriptTotalsResult today = ScriptTotals(p.c, TotalsMode::kToday, p.day.dayValue);
-  const ScriptTotalsResult toDate = ScriptTotals(p.c, TotalsMode::kToDate, p.day.dayValue);
+  const ScriptTotalsResult script = ScriptTotals(p.shot, TotalsMode::kWholeScript, p.day.dayValue);
+  const ScriptTotalsResult before = ScriptTotals(p.shot, TotalsMode::kBeforeToday, p.day.dayValue);
+  const ScriptTotalsResult today = ScriptTotals(p.shot, TotalsMode::kToday, p.day.dayValue);
+  const ScriptTotalsResult toDate = ScriptTotals(p.shot, TotalsMode::kToDate, p.day.dayValue);
   const std::vector<std::vector<Cell>> rows = {row("SCRIPT", script), row("Prev", before),
                                                row("+", today), row("=", toDate)};
   double y = RoomFor(p, top, 5 * HeadingCellsHeight(d) + 4 * CellRowHeight(d, rows[0]));
@@ -257,7 +258,7 @@ double DrawScriptTotals(FrontPage& p, double top) {
   // The scenes completed today fill the box beside the table.
   const double boxLeft = kCallSheetLeft + totalsWidth + kSideBySideGap;
   std::string completed;
-  for (const std::string& scene : ScenesCompletedOn(p.c, p.day.recId)) {
+  for (const std::string& scene : ScenesCompletedOn(p.shot, p.day.recId)) {
     completed += (completed.empty() ? "" : ", ") + scene;
   }
   double boxBottom =
@@ -280,9 +281,9 @@ double DrawScriptTotals(FrontPage& p, double top) {
 double DrawFilmAndSound(FrontPage& p, double top) {
   OutputDevice& d = p.device;
   SetDeviceFont(d, "Arial", kTableFontSize);
-  const ScriptTotalsResult before = ScriptTotals(p.c, TotalsMode::kBeforeToday, p.day.dayValue);
-  const ScriptTotalsResult today = ScriptTotals(p.c, TotalsMode::kToday, p.day.dayValue);
-  const ScriptTotalsResult toDate = ScriptTotals(p.c, TotalsMode::kToDate, p.day.dayValue);
+  const ScriptTotalsResult before = ScriptTotals(p.shot, TotalsMode::kBeforeToday, p.day.dayValue);
+  const ScriptTotalsResult today = ScriptTotals(p.shot, TotalsMode::kToday, p.day.dayValue);
+  const ScriptTotalsResult toDate = ScriptTotals(p.shot, TotalsMode::kToDate, p.day.dayValue);
   auto filmRow = [&](const char* label, const ScriptTotalsResult& t) {
     return std::vector<Cell>{{label, kFilmLabelWidth},
                              {Number(t.stockGood), kFilmColumnWidth},
@@ -451,7 +452,7 @@ void PrintProductionReportFront(Component& c, const ShootDayRow& day) {
   progress.setCaptionLine(MediumDateOf(day) + " Front");
 
   std::unique_ptr<CrewDirectory> crew = CreateCrewDirectory(c);
-  FrontPage page{c, d, progress, *crew, day};
+  FrontPage page{c, d, progress, *crew, day, ReadShotRecord(c)};
   page.right = CallSheetRight(d);
   page.bottom = CallSheetBottom(c);
   page.top = CallSheetTop(c);

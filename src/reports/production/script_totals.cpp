@@ -41,25 +41,6 @@ long SecondsOf(const std::string& time) {
   return 3600L * h + 60L * m + s;
 }
 
-struct SceneStrip {
-  bool onBoard = false;
-  bool omitted = false;
-  std::int32_t completionDay = 0;  // COMPLETIONDAYID, 0 when none
-  long eighths = 0;
-  long seconds = 0;
-  long setups = 0;
-};
-
-// What was shot, read once for a total: the shooting days, the scene strips by scene number and
-// the takes.
-struct ShotRecord {
-  std::map<std::int32_t, double> dayValues;        // SHOOTDAY RECID -> whole-day DATEVALUE
-  std::map<std::string, SceneStrip> strips;        // by scene key; a board strip wins
-  std::map<std::string, std::int32_t> firstTaken;  // scene key -> first day with a counted take
-  std::map<std::int32_t, std::set<std::string>> takenOn;  // day -> scenes with a counted take
-  std::map<std::int32_t, long> takes;                     // day -> every take logged
-};
-
 SceneStrip ReadSceneStrip(const Recordset& rs, int linesPerPage) {
   SceneStrip strip;
   strip.onBoard = rs.Field("BOARD_STRIP").Number() != 0;
@@ -72,6 +53,8 @@ SceneStrip ReadSceneStrip(const Recordset& rs, int linesPerPage) {
   strip.setups = IdOf(rs, "SETUPS");
   return strip;
 }
+
+}  // namespace
 
 ShotRecord ReadShotRecord(Component& c) {
   ShotRecord shot;
@@ -108,8 +91,20 @@ ShotRecord ReadShotRecord(Component& c) {
     }
   }
   CloseRecordset(takes);
+
+  Recordset stock =
+      ROsqlString(c, "SELECT SHOOTDAYID, STOCKGOOD, STOCKWASTE, STOCKSHORT FROM STOCKROLLS");
+  for (; !stock.IsEOF(); stock.MoveNext()) {
+    StockUse& use = shot.stock[IdOf(stock, "SHOOTDAYID")];
+    use.good += IdOf(stock, "STOCKGOOD");
+    use.waste += IdOf(stock, "STOCKWASTE");
+    use.shortEnds += IdOf(stock, "STOCKSHORT");
+  }
+  CloseRecordset(stock);
   return shot;
 }
+
+namespace {
 
 // The shooting day a scene is credited to; nothing when it was neither completed on a logged day
 // nor taken.
@@ -141,7 +136,10 @@ bool InMode(TotalsMode mode, double value, double dayValue) {
 }  // namespace
 
 ScriptTotalsResult ScriptTotals(Component& c, TotalsMode mode, double dayValue) {
-  const ShotRecord shot = ReadShotRecord(c);
+  return ScriptTotals(ReadShotRecord(c), mode, dayValue);
+}
+
+ScriptTotalsResult ScriptTotals(const ShotRecord& shot, TotalsMode mode, double dayValue) {
   dayValue = std::floor(dayValue);
   std::set<std::int32_t> days;
   for (const auto& [recId, value] : shot.dayValues) {
@@ -176,20 +174,21 @@ ScriptTotalsResult ScriptTotals(Component& c, TotalsMode mode, double dayValue) 
     if (takes != shot.takes.end()) totals.takes += takes->second;
   }
 
-  Recordset stock =
-      ROsqlString(c, "SELECT SHOOTDAYID, STOCKGOOD, STOCKWASTE, STOCKSHORT FROM STOCKROLLS");
-  for (; !stock.IsEOF(); stock.MoveNext()) {
-    if (!days.count(IdOf(stock, "SHOOTDAYID"))) continue;
-    totals.stockGood += IdOf(stock, "STOCKGOOD");
-    totals.stockWaste += IdOf(stock, "STOCKWASTE");
-    totals.stockShort += IdOf(stock, "STOCKSHORT");
+  for (std::int32_t day : days) {
+    const auto stock = shot.stock.find(day);
+    if (stock == shot.stock.end()) continue;
+    totals.stockGood += stock->second.good;
+    totals.stockWaste += stock->second.waste;
+    totals.stockShort += stock->second.shortEnds;
   }
-  CloseRecordset(stock);
   return totals;
 }
 
 std::vector<std::string> ScenesCompletedOn(Component& c, std::int32_t shootDayId) {
-  const ShotRecord shot = ReadShotRecord(c);
+  return ScenesCompletedOn(ReadShotRecord(c), shootDayId);
+}
+
+std::vector<std::string> ScenesCompletedOn(const ShotRecord& shot, std::int32_t shootDayId) {
   std::map<std::string, std::string> marks;  // scene key -> mark after the number
   for (const auto& [key, strip] : shot.strips) {
     if (strip.completionDay == shootDayId) marks[key] = strip.omitted ? " (omit)" : "";

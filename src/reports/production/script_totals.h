@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vantprint {
 
@@ -28,6 +32,34 @@ struct ScriptTotalsResult {
   long takes = 0;  // takes logged (SCN rows)
 };
 
+// A scene strip as the totals count it.
+struct SceneStrip {
+  bool onBoard = false;
+  bool omitted = false;
+  std::int32_t completionDay = 0;  // COMPLETIONDAYID, 0 when none
+  long eighths = 0;
+  long seconds = 0;
+  long setups = 0;
+};
+
+struct StockUse {
+  long good = 0;
+  long waste = 0;
+  long shortEnds = 0;
+};
+
+// What was shot, read once for as many totals as a page needs: the shooting days, the scene
+// strips by scene number (trimmed, upper-cased), the takes and the film stock.
+struct ShotRecord {
+  std::map<std::int32_t, double> dayValues;        // SHOOTDAY RECID -> whole-day DATEVALUE
+  std::map<std::string, SceneStrip> strips;        // a board strip wins over one off the board
+  std::map<std::string, std::int32_t> firstTaken;  // scene -> first day with a counted take
+  std::map<std::int32_t, std::set<std::string>> takenOn;  // day -> scenes with a counted take
+  std::map<std::int32_t, long> takes;                     // day -> every take logged
+  std::map<std::int32_t, StockUse> stock;                 // day -> film stock used
+};
+ShotRecord ReadShotRecord(Component& c);
+
 // The totals of a mode for the shooting day whose DATEVALUE is dayValue (not used by
 // kWholeScript).
 //
@@ -39,11 +71,9 @@ struct ScriptTotalsResult {
 // (typed-in lengths win; the time is otherwise worked out from the pages), its set-ups the
 // strip's SETUPS. Database errors propagate.
 ScriptTotalsResult ScriptTotals(Component& c, TotalsMode mode, double dayValue);
+ScriptTotalsResult ScriptTotals(const ShotRecord& shot, TotalsMode mode, double dayValue);
 
 }  // namespace vantprint
-
-#include <string>
-#include <vector>
 
 namespace vantprint {
 
@@ -51,5 +81,6 @@ namespace vantprint {
 // order: the strips completed on the day ("(omit)" after an omitted one) and the scenes with a
 // take that day that were not completed on it ("(pt)", partly shot).
 std::vector<std::string> ScenesCompletedOn(Component& c, std::int32_t shootDayId);
+std::vector<std::string> ScenesCompletedOn(const ShotRecord& shot, std::int32_t shootDayId);
 
 }  // namespace vantprint
