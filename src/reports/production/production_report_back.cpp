@@ -19,7 +19,7 @@ namespace vantprint {
 
 namespace {
 
-constexpr const char* kTitle = "P R O D U C T I O N   R E P O R T   -   C R E W";
+constexpr const char* kTitle = "PRODUCTION REPORT - CREW";
 constexpr const char* kCommentsHeading =
     "COMMENTS - DELAYS (EXPLANATION) - CAST, STAFF AND CREW ABSENCE";
 constexpr double kBodyFontSize = 8;

@@ -24,7 +24,7 @@ namespace vantprint {
 
 namespace {
 
-constexpr const char* kTitle = "P R O D U C T I O N   R E P O R T";
+constexpr const char* kTitle = "PRODUCTION REPORT";
 constexpr double kTitleFontSize = 11;
 constexpr double kBodyFontSize = 8;
 constexpr double kTableFontSize = 7;

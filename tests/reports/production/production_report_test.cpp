@@ -195,7 +195,7 @@ TEST_F(ProductionReport, CrewPagesRunOverWithRepeatedHeadingsAndMarkMealPenaltie
   EXPECT_EQ(testing::TextCounts(doc(), "Position ").size(), 70u);
   for (int n = 2; n <= pages; ++n) {
     const Page& page = doc().PageAt(n);
-    EXPECT_NE(page.FindText("P R O D U C T I O N   R E P O R T   -   C R E W"), nullptr) << n;
+    EXPECT_NE(page.FindText("PRODUCTION REPORT - CREW"), nullptr) << n;
     EXPECT_EQ(page.FindText(kContinuedOnNextPage) != nullptr, n < pages) << n;
     if (page.FindText("Position ") != nullptr) {
       EXPECT_NE(page.FindText("MPV"), nullptr) << n;
