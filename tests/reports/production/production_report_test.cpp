@@ -251,6 +251,15 @@ TEST_F(ProductionReportJob, TheSelectedDayOnly) {
   EXPECT_NE(device.document().PageAt(1).FindText("DAY 3"), nullptr);
 }
 
+TEST_F(ProductionReportJob, NoDayChosenSaysThereIsNoReportForIt) {
+  d.Option2.Choose();
+  d.Combo1.SetListIndex(-1);
+  EXPECT_FALSE(Launch());
+  EXPECT_EQ(device.PageCount(), 0);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text, kNoProductionReportForDate);
+}
+
 struct NoShootingDays : ProductionReportJob {
   NoShootingDays() : ProductionReportJob("") {}
 };
