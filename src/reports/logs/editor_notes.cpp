@@ -30,6 +30,7 @@ constexpr const char* kContinued = " - Con't";
 struct NoteLine {
   std::string text;
   bool bold = false;
+  double height = 0;
 };
 
 std::string Trimmed(const std::string& text) {
@@ -74,28 +75,36 @@ class NotesPages {
     const std::vector<NoteLine> lines = LinesOf(note, continuesPrevious);
     const Frame frame = printFrames_ ? frames_.Of(note.take) : Frame{};
     SetDeviceFont(d_, "Courier New", 10);
-    const double line = LineHeight(d_);
     const double frameHeight = frame.found ? frameWidth_ * kFrameAspect + 2 * kCellPadding : 0;
     std::size_t next = 0;
     bool first = true;
     while (first || next < lines.size()) {
-      const double rest = (lines.size() - next) * line + 2 * kCellPadding;
+      double rest = 2 * kCellPadding;
+      for (std::size_t i = next; i < lines.size(); ++i) rest += lines[i].height;
       const double need = std::max(rest, first ? frameHeight : 0);
-      const double least = std::max(line + 2 * kCellPadding, first ? frameHeight : 0);
+      const double nextLine = next < lines.size() ? lines[next].height : 0;
+      const double least = std::max(nextLine + 2 * kCellPadding, first ? frameHeight : 0);
       if (!atTop_ && (need > pages_.Room() || least > pages_.Room())) StartPage(true);
-      const std::size_t room = static_cast<std::size_t>(
-          std::max(1.0, std::floor((pages_.Room() - 2 * kCellPadding) / line)));
-      const std::size_t count = std::min(room, lines.size() - next);
-      const double height = std::max(count * line + 2 * kCellPadding, first ? frameHeight : 0);
+      // The lines that fit, at least one.
+      std::size_t count = 0;
+      double used = 0;
+      while (
+          next + count < lines.size() &&
+          (count == 0 || used + lines[next + count].height + 2 * kCellPadding <= pages_.Room())) {
+        used += lines[next + count].height;
+        ++count;
+      }
+      const double height = std::max(used + 2 * kCellPadding, first ? frameHeight : 0);
       Cells(height);
       double y = pages_.y() + kCellPadding;
-      for (std::size_t i = next; i < next + count; ++i, y += line) {
+      for (std::size_t i = next; i < next + count; y += lines[i].height, ++i) {
         SetDeviceFont(d_, "Courier New", 10, lines[i].bold);
         MoveTo(d_, pages_.area().left + kCellPadding, y);
         d_.Text(lines[i].text);
       }
       if (first) {
         if (frame.found) {
+          SetDeviceFont(d_, "Arial", 8);  // for a frame that cannot be shown
           d_.DrawPicture(frame.picture, captureLeft_ + kCellPadding, pages_.y() + kCellPadding,
                          frameWidth_, frameWidth_ * kFrameAspect);
         }
@@ -104,10 +113,11 @@ class NotesPages {
             pages_.Wrap(note.take.chyron, pages_.area().right - chyronLeft_ - 2 * kCellPadding);
         double cy = pages_.y() + kCellPadding;
         for (const std::string& text : chyron) {
-          if (cy + LineHeight(d_) > pages_.y() + height) break;
+          const double line = pages_.LineHeightOf(text);
+          if (cy + line > pages_.y() + height) break;  // a chyron number is short
           MoveTo(d_, chyronLeft_ + kCellPadding, cy);
           d_.Text(text);
-          cy += LineHeight(d_);
+          cy += line;
         }
       }
       pages_.MoveDown(height + kAfterBlock);
@@ -141,7 +151,10 @@ class NotesPages {
     auto add = [&](const std::string& text, bool bold) {
       if (text.empty()) return;
       SetDeviceFont(d_, "Courier New", 10, bold);
-      for (std::string& line : pages_.Wrap(text, width)) lines.push_back({std::move(line), bold});
+      for (std::string& line : pages_.Wrap(text, width)) {
+        const double height = pages_.LineHeightOf(line);
+        lines.push_back({std::move(line), bold, height});
+      }
     };
     add(take.pictureTc.empty() ? kNoTimecode : take.pictureTc, true);
     std::string slate = "SC " + take.scene + "  TK " + take.take;

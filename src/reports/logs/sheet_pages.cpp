@@ -24,6 +24,10 @@ void SheetPages::NewPage() {
   y_ = area_.top;
 }
 
+double SheetPages::LineHeightOf(const std::string& text) {
+  return std::max(LineHeight(d_), text.empty() ? 0.0 : d_.TextHeight(text));
+}
+
 std::vector<std::string> SheetPages::Wrap(const std::string& text, double width) {
   std::vector<std::string> lines;
   std::string paragraphs = ConvertCharacters(text, "\r\n", "\n");
@@ -59,7 +63,6 @@ double SheetPages::Field(const std::string& label, double labelX, double valueX,
   MoveTo(d_, labelX, y_);
   d_.Text(label);
   SetDeviceFont(d_, "Courier New", 10);
-  const double line = LineHeight(d_);
   std::vector<std::string> lines;
   if (value.empty() && rule) {
     lines.emplace_back();  // the rule is the field
@@ -73,7 +76,7 @@ double SheetPages::Field(const std::string& label, double labelX, double valueX,
   for (const std::string& text : lines) {
     MoveTo(d_, valueX, top);
     d_.Text(text);
-    top += line;
+    top += LineHeightOf(text);
   }
   if (rule) {
     d_.SetPenWidth(1);

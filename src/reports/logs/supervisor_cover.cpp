@@ -41,7 +41,7 @@ void PrintTitle(SheetPages& pages, const SupervisorDay& day) {
   const std::vector<std::string> lines = pages.Wrap(day.title, area.Width());
   for (const std::string& line : lines) {
     PrintCentered(d, area.left, area.right, pages.y(), line);
-    pages.MoveDown(LineHeight(d));
+    pages.MoveDown(pages.LineHeightOf(line));
   }
   pages.MoveDown(kAfterTitle);
   if (day.coverImage) {
@@ -72,27 +72,47 @@ void PrintHeaderValues(SheetPages& pages, const SupervisorDay& day) {
   pages.MoveDown(kAfterHeader);
 }
 
-struct PersonBox {
-  std::string name;
-  std::vector<std::string> lines;
+struct BoxLine {
+  std::string text;
+  bool name = false;  // the person's name, in Arial bold; the notes are in Courier New
   double height = 0;
 };
+
+struct PersonBox {
+  std::vector<BoxLine> lines;
+  double height = 0;
+};
+
+void SetBoxFont(OutputDevice& d, bool name) {
+  if (name) {
+    SetDeviceFont(d, "Arial", 10, true);
+  } else {
+    SetDeviceFont(d, "Courier New", 10);
+  }
+}
 
 PersonBox LayOut(SheetPages& pages, const OnCamera& person, double width) {
   OutputDevice& d = pages.device();
   PersonBox box;
-  box.name = person.character + (person.actor.empty() ? "" : " - " + person.actor);
-  SetDeviceFont(d, "Arial", 10, true);
-  const std::vector<std::string> name = pages.Wrap(box.name, width - 2 * kBoxPadding);
-  const double nameHeight = LineHeight(d) * name.size();
-  SetDeviceFont(d, "Courier New", 10);
+  auto add = [&](const std::string& text, bool name) {
+    SetBoxFont(d, name);
+    for (std::string& line : pages.Wrap(text, width - 2 * kBoxPadding)) {
+      const double height = pages.LineHeightOf(line);
+      box.lines.push_back({std::move(line), name, height});
+    }
+  };
+  add(person.character + (person.actor.empty() ? "" : " - " + person.actor), true);
+  std::size_t noteLines = 0;
   for (const std::string& note : person.notes) {
     if (note.empty()) continue;
-    for (std::string& line : pages.Wrap(note, width - 2 * kBoxPadding))
-      box.lines.push_back(std::move(line));
+    const std::size_t before = box.lines.size();
+    add(note, false);
+    noteLines += box.lines.size() - before;
   }
-  const std::size_t shown = std::max<std::size_t>(box.lines.size(), kNoteLinesShown);
-  box.height = 2 * kBoxPadding + nameHeight + LineHeight(d) * shown;
+  box.height = 2 * kBoxPadding;
+  for (const BoxLine& line : box.lines) box.height += line.height;
+  SetBoxFont(d, false);
+  if (noteLines < kNoteLinesShown) box.height += LineHeight(d) * (kNoteLinesShown - noteLines);
   return box;
 }
 
@@ -103,17 +123,11 @@ void DrawBox(SheetPages& pages, const PersonBox& box, double left, double width,
   d.SetBrushStyle(kBrushTransparent);
   d.DrawRectangle(left, top, left + width, top + height);
   double y = top + kBoxPadding;
-  SetDeviceFont(d, "Arial", 10, true);
-  for (const std::string& line : pages.Wrap(box.name, width - 2 * kBoxPadding)) {
+  for (const BoxLine& line : box.lines) {
+    SetBoxFont(d, line.name);
     MoveTo(d, left + kBoxPadding, y);
-    d.Text(line);
-    y += LineHeight(d);
-  }
-  SetDeviceFont(d, "Courier New", 10);
-  for (const std::string& line : box.lines) {
-    MoveTo(d, left + kBoxPadding, y);
-    d.Text(line);
-    y += LineHeight(d);
+    d.Text(line.text);
+    y += line.height;
   }
 }
 
@@ -149,34 +163,30 @@ void PrintCoverTakes(SheetPages& pages, const SupervisorDay& day) {
   pages.Heading(kCoverTakesHeading, 11);
   for (const EditorNote& note : day.coverTakes) {
     SetDeviceFont(d, "Courier New", 10);
-    const double line = LineHeight(d);
     std::string text = note.take.notes;
     if (!note.sceneDescription.empty())
       text = note.sceneDescription + (text.empty() ? "" : " - " + text);
-    const std::vector<std::string> lines =
-        pages.Wrap(text, area.right - (area.left + kTakeNotesOffset));
-    if (pages.Room() < line) {
-      pages.NewPage();
-      pages.Heading(std::string(kCoverTakesHeading) + kContinued, 11);
-      SetDeviceFont(d, "Courier New", 10);
-    }
-    SetDeviceFont(d, "Courier New", 10, true);
-    MoveTo(d, area.left, pages.y());
-    d.Text(note.take.pictureTc.empty() ? "NoTC" : note.take.pictureTc);
-    SetDeviceFont(d, "Courier New", 10);
-    MoveTo(d, area.left + kTakeSceneOffset, pages.y());
-    d.Text("SC " + note.take.scene + "  TK " + note.take.take);
+    std::vector<std::string> lines = pages.Wrap(text, area.right - (area.left + kTakeNotesOffset));
+    if (lines.empty()) lines.emplace_back();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i > 0 && pages.Room() < line) {
+      const double height = pages.LineHeightOf(lines[i]);
+      if (pages.Room() < height) {
         pages.NewPage();
         pages.Heading(std::string(kCoverTakesHeading) + kContinued, 11);
         SetDeviceFont(d, "Courier New", 10);
       }
+      if (i == 0) {
+        SetDeviceFont(d, "Courier New", 10, true);
+        MoveTo(d, area.left, pages.y());
+        d.Text(note.take.pictureTc.empty() ? "NoTC" : note.take.pictureTc);
+        SetDeviceFont(d, "Courier New", 10);
+        MoveTo(d, area.left + kTakeSceneOffset, pages.y());
+        d.Text("SC " + note.take.scene + "  TK " + note.take.take);
+      }
       MoveTo(d, area.left + kTakeNotesOffset, pages.y());
       d.Text(lines[i]);
-      pages.MoveDown(line);
+      pages.MoveDown(height);
     }
-    if (lines.empty()) pages.MoveDown(line);
     pages.MoveDown(kTakeGap);
   }
 }

@@ -3,7 +3,6 @@
 // the cover and for the editor, and the report's switches.
 #include <algorithm>
 #include <map>
-#include <set>
 #include <variant>
 
 #include "companions/crew_directory.h"
@@ -121,11 +120,12 @@ class CastOfScenes {
     return names;
   }
 
- private:
+  // Cast order: the cast number, then the name.
   std::pair<std::int32_t, std::string> Order(std::int32_t id) const {
     return {order_.at(id), people_.at(id).character};
   }
 
+ private:
   // The element, its people and its note lines; false when it is not a cast element.
   bool Read(std::int32_t id) {
     if (people_.count(id)) return true;
@@ -187,11 +187,11 @@ SupervisorDay ReadSupervisorDay(Component& c, CrewDirectory& crew, std::vector<T
   day.coverImage = CoverImage(c);
 
   CastOfScenes cast(c, crew);
-  std::set<std::int32_t> met;
+  std::vector<std::int32_t> met;  // the people on camera, in cast order
   std::map<std::int32_t, std::string> descriptions;
   for (Take& take : takes) {
     for (std::int32_t id : cast.Of(take.stripId)) {
-      if (met.insert(id).second) day.people.push_back(cast.Person(id));
+      if (std::find(met.begin(), met.end(), id) == met.end()) met.push_back(id);
     }
     if (!take.noteToEditor && !take.showOnCoverPage) continue;
     EditorNote note;
@@ -201,6 +201,9 @@ SupervisorDay ReadSupervisorDay(Component& c, CrewDirectory& crew, std::vector<T
     (take.noteToEditor ? day.editorNotes : day.coverTakes).push_back(note);
     if (take.noteToEditor && take.showOnCoverPage) day.coverTakes.push_back(note);
   }
+  std::sort(met.begin(), met.end(),
+            [&cast](std::int32_t a, std::int32_t b) { return cast.Order(a) < cast.Order(b); });
+  for (std::int32_t id : met) day.people.push_back(cast.Person(id));
   return day;
 }
 

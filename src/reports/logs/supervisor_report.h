@@ -76,6 +76,9 @@ class SheetPages {
   // Ends the page and starts the next at the top.
   void NewPage();
 
+  // The height of a line of this text in the current font: the height of "X", or more for a line
+  // whose characters come from a taller face (Chinese, Japanese).
+  double LineHeightOf(const std::string& text);
   // The text word-wrapped to the width in the current font: one entry per line, blank lines kept.
   std::vector<std::string> Wrap(const std::string& text, double width);
   // A label in Arial and its value in Courier New word-wrapped from valueX to right; an empty
