@@ -26,8 +26,7 @@ constexpr double kBoxGap = 240;
 constexpr double kBoxPadding = 100;
 constexpr int kNoteLinesShown = 4;  // a box keeps room for four lines, written or not
 constexpr double kAfterPeople = 360;
-constexpr double kTakeSceneOffset = 1800;  // "SC 12  TK 3", from the left edge
-constexpr double kTakeNotesOffset = 3900;
+constexpr double kTakeColumnGap = 360;  // after the timecode and after "SC 12  TK 3"
 constexpr double kTakeGap = 80;
 
 constexpr const char* kPeopleHeading = "COMMITTEE MEMBERS/SPEAKERS";
@@ -161,12 +160,28 @@ void PrintCoverTakes(SheetPages& pages, const SupervisorDay& day) {
   SetDeviceFont(d, "Courier New", 10);
   if (pages.Room() < 3 * LineHeight(d)) pages.NewPage();
   pages.Heading(kCoverTakesHeading, 11);
+  // The timecodes, then scene and take, each column as wide as its widest entry.
+  auto slateOf = [](const EditorNote& note) {
+    return "SC " + note.take.scene + "  TK " + note.take.take;
+  };
+  auto timecodeOf = [](const EditorNote& note) {
+    return note.take.pictureTc.empty() ? std::string("NoTC") : note.take.pictureTc;
+  };
+  double timecodeWidth = 0, slateWidth = 0;
+  for (const EditorNote& note : day.coverTakes) {
+    SetDeviceFont(d, "Courier New", 10, true);
+    timecodeWidth = std::max(timecodeWidth, d.TextWidth(timecodeOf(note)));
+    SetDeviceFont(d, "Courier New", 10);
+    slateWidth = std::max(slateWidth, d.TextWidth(slateOf(note)));
+  }
+  const double slateX = area.left + timecodeWidth + kTakeColumnGap;
+  const double notesX = slateX + slateWidth + kTakeColumnGap;
   for (const EditorNote& note : day.coverTakes) {
     SetDeviceFont(d, "Courier New", 10);
     std::string text = note.take.notes;
     if (!note.sceneDescription.empty())
       text = note.sceneDescription + (text.empty() ? "" : " - " + text);
-    std::vector<std::string> lines = pages.Wrap(text, area.right - (area.left + kTakeNotesOffset));
+    std::vector<std::string> lines = pages.Wrap(text, area.right - notesX);
     if (lines.empty()) lines.emplace_back();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const double height = pages.LineHeightOf(lines[i]);
@@ -178,12 +193,12 @@ void PrintCoverTakes(SheetPages& pages, const SupervisorDay& day) {
       if (i == 0) {
         SetDeviceFont(d, "Courier New", 10, true);
         MoveTo(d, area.left, pages.y());
-        d.Text(note.take.pictureTc.empty() ? "NoTC" : note.take.pictureTc);
+        d.Text(timecodeOf(note));
         SetDeviceFont(d, "Courier New", 10);
-        MoveTo(d, area.left + kTakeSceneOffset, pages.y());
-        d.Text("SC " + note.take.scene + "  TK " + note.take.take);
+        MoveTo(d, slateX, pages.y());
+        d.Text(slateOf(note));
       }
-      MoveTo(d, area.left + kTakeNotesOffset, pages.y());
+      MoveTo(d, notesX, pages.y());
       d.Text(lines[i]);
       pages.MoveDown(height);
     }

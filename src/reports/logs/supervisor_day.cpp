@@ -24,7 +24,10 @@ using schedule_text::Upper;
 constexpr const char* kHeaderPath = "\\SYSDATA\\FREERUNHEADER";
 constexpr const char* kChyronPath = "\\SYSDATA\\FREERUNCHYRON";
 
-// The switches of the report: DATA "SYSDATA44" rows by XREFNUM.
+// The settings rows of the report: its switches ("SYSDATA44", a row per switch by XREFNUM) and
+// its cover picture ("SYSDATA45", the call sheet's logo).
+constexpr int kSwitchesRow = 44;
+constexpr int kCoverPictureRow = 45;
 constexpr int kFramesSwitch = 1;      // the video-assist frames in the capture column
 constexpr int kChyronPageSwitch = 2;  // the chyron page
 
@@ -53,6 +56,25 @@ constexpr const char* kChyronFields[][2] = {
     {"Info #4", "INFO4"},
 };
 
+// The values the report prints from single fields are at most as long as those fields (255
+// characters; a chyron number 20): a longer text cannot come from the host's forms, and a page
+// could not hold its box.
+constexpr std::size_t kFieldCharacters = 255;
+constexpr std::size_t kChyronCharacters = 20;
+constexpr std::size_t kKeyCharacters = 10;  // scene, take, roll
+constexpr std::size_t kTimecodeCharacters = 11;
+
+// The trimmed text, at most n characters (UTF-8 sequences kept whole).
+std::string UpTo(const std::string& text, std::size_t n = kFieldCharacters) {
+  std::string trimmed = Trim(text);
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    if ((static_cast<unsigned char>(trimmed[i]) & 0xC0) != 0x80 && characters++ == n)
+      return trimmed.substr(0, i);
+  }
+  return trimmed;
+}
+
 // A settings row of DATA: "SYSDATA" and the number, optionally one XREFNUM of it.
 Recordset SettingsRow(Component& c, int number, std::optional<int> xref = std::nullopt) {
   std::string sql =
@@ -63,14 +85,14 @@ Recordset SettingsRow(Component& c, int number, std::optional<int> xref = std::n
 
 // A switch is on unless its row says "N".
 bool SwitchOn(Component& c, int xref) {
-  Recordset rs = SettingsRow(c, 44, xref);
+  Recordset rs = SettingsRow(c, kSwitchesRow, xref);
   const bool on = rs.IsEOF() || Upper(Trim(FieldText(rs, "DATA1"))) != "N";
   CloseRecordset(rs);
   return on;
 }
 
 std::optional<Frame> CoverImage(Component& c) {
-  Recordset rs = SettingsRow(c, 45);
+  Recordset rs = SettingsRow(c, kCoverPictureRow);
   const bool on = !rs.IsEOF() && Upper(Trim(FieldText(rs, "DATA1"))) == "Y";
   const std::int32_t id = on ? TextToInt32(FieldText(rs, "XREFNUM")) : 0;
   CloseRecordset(rs);
@@ -137,15 +159,15 @@ class CastOfScenes {
       return false;
     }
     OnCamera person;
-    person.character = Trim(FieldText(rs, "DESCRIPT"));
+    person.character = UpTo(FieldText(rs, "DESCRIPT"));
     order_[id] = TextToInt32(FieldText(rs, "SEQ_NUM"));
     CloseRecordset(rs);
-    person.actor = crew_.AssignedPersonText(id);
+    person.actor = UpTo(crew_.AssignedPersonText(id));
     Recordset notes = ROsqlString(
         c_, "SELECT * FROM DATA WHERE KEY = \"ATTRIBNOTES\" AND XREFNUM = " + std::to_string(id));
     if (!notes.IsEOF()) {
       for (std::size_t i = 0; i < person.notes.size(); ++i)
-        person.notes[i] = Trim(FieldText(notes, "DATA" + std::to_string(i + 1)));
+        person.notes[i] = UpTo(FieldText(notes, "DATA" + std::to_string(i + 1)));
     }
     CloseRecordset(notes);
     people_.emplace(id, std::move(person));
@@ -174,14 +196,14 @@ std::string SceneDescription(Component& c, std::map<std::int32_t, std::string>& 
 
 SupervisorDay ReadSupervisorDay(Component& c, CrewDirectory& crew, std::vector<Take> takes) {
   SupervisorDay day;
-  day.title = Trim(DataLookup(c, "[*PROJECT_TITLE*]", "", "DATA1"));
+  day.title = UpTo(DataLookup(c, "[*PROJECT_TITLE*]", "", "DATA1"));
   if (!takes.empty() && takes.front().takeDate != 0)
     day.date = FormatDate(DateSerial{takes.front().takeDate}, "ddd mmm dd, yyyy");
-  day.programNumber = Trim(DataRegistryRead(c, kChyronPath, "PROGRAMNUM"));
+  day.programNumber = UpTo(DataRegistryRead(c, kChyronPath, "PROGRAMNUM"));
   for (const auto& [label, name] : kHeaderFields)
-    day.header.emplace_back(label, Trim(DataRegistryRead(c, kHeaderPath, name)));
+    day.header.emplace_back(label, UpTo(DataRegistryRead(c, kHeaderPath, name)));
   for (const auto& [label, name] : kChyronFields)
-    day.chyrons.emplace_back(label, Trim(DataRegistryRead(c, kChyronPath, name)));
+    day.chyrons.emplace_back(label, UpTo(DataRegistryRead(c, kChyronPath, name)));
   day.printFrames = SwitchOn(c, kFramesSwitch);
   day.printChyronPage = SwitchOn(c, kChyronPageSwitch);
   day.coverImage = CoverImage(c);
@@ -195,6 +217,10 @@ SupervisorDay ReadSupervisorDay(Component& c, CrewDirectory& crew, std::vector<T
     }
     if (!take.noteToEditor && !take.showOnCoverPage) continue;
     EditorNote note;
+    take.chyron = UpTo(take.chyron, kChyronCharacters);
+    take.pictureTc = UpTo(take.pictureTc, kTimecodeCharacters);
+    for (std::string* key : {&take.scene, &take.take, &take.roll})
+      *key = UpTo(*key, kKeyCharacters);
     note.speakers = cast.Characters(take.stripId);
     note.sceneDescription = SceneDescription(c, descriptions, take.stripId);
     note.take = take;
