@@ -20,13 +20,6 @@ bool IsSpeech(std::int16_t type) {
   return type == kDialogue || type == kParenthetical;
 }
 
-// Characters in a UTF-8 text (continuation bytes are not counted).
-int Columns(const std::string& text) {
-  int n = 0;
-  for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
-  return n;
-}
-
 // The byte length of the first `columns` characters.
 size_t BytesOfColumns(const std::string& text, size_t from, int columns) {
   size_t i = from;
