@@ -2,6 +2,7 @@
 
 #include "data/civil_date.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,9 @@ namespace vantprint {
 namespace {
 
 std::string DateText(double serial) {
+  // A serial that is no number or lies beyond any calendar is held at the edge of what the
+  // calendar arithmetic converts, as Format does.
+  serial = std::isfinite(serial) ? std::clamp(serial, -1e11, 1e11) : 0;
   double whole = std::floor(serial);
   // Jet keeps the time as the fraction's magnitude even before 1899-12-30.
   double fraction = std::fabs(serial - std::trunc(serial));

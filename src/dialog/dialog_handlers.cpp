@@ -128,7 +128,10 @@ void PrintingDialog::ConnectHandlers() {
   ProdList.onClick = [this] { ProdList_Click(); };
   // A date typed into the range boxes as yyyy-mm-dd (the tool's --set) is the date the picker
   // would give; the box then shows it as the picker leaves it.
-  for (auto [box, date] : {std::pair{&Text5, &calendarStart}, std::pair{&Text6, &calendarEnd}}) {
+  // (Named copies, not a structured binding: clang 14 cannot capture those.)
+  for (auto range : {std::pair{&Text5, &calendarStart}, std::pair{&Text6, &calendarEnd}}) {
+    auto* box = range.first;
+    auto* date = range.second;
     box->onChange = [this, box, date] {
       const std::string typed = Trim(box->Text());
       if (typed.empty()) {  // an emptied box clears the date

@@ -2,6 +2,7 @@
 // fonts and text metrics, the page frame primitives, text blocks, and value and date formatting.
 #pragma once
 
+#include "output/boxed_text.h"
 #include "output/date_formats.h"
 #include "output/dates.h"
 #include "output/display_list.h"

@@ -121,8 +121,8 @@ struct CancellingUi : testing::RecordingUi {
 
 TEST(ReportBody, CancelKillsTheDocumentInTheItemsOrInTheBody) {
   for (int yields : {2, 200}) {
+    CancellingUi ui;  // outlives the run, whose progress window tells it when it closes
     LayoutRun run(Crew());
-    CancellingUi ui;
     ui.c = &run.c;
     ui.yieldsBeforeCancel = yields;
     run.c.ui = &ui;

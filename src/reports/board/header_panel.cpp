@@ -6,6 +6,7 @@
 #include "component/component.h"
 #include "component/query_helpers.h"
 #include "layouts/row_values.h"
+#include "output/boxed_text.h"
 #include "output/page_frame.h"
 
 namespace vantprint::board {
@@ -64,9 +65,10 @@ void TextAt(OutputDevice& device, double x, double y, const std::string& text) {
   device.Text(text);
 }
 
-// A value cut to one line of the width.
+// A value cut to one line of the width (only that line of a long value is wrapped).
 void ValueAt(OutputDevice& device, double x, double y, double width, const std::string& text) {
-  device.TextBox(text, x, y, width, LineHeight(device));
+  const double height = LineHeight(device);
+  device.TextBox(text.substr(0, TextInBox(device, text, width, height).bytes), x, y, width, height);
 }
 
 }  // namespace

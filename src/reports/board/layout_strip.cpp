@@ -1,6 +1,7 @@
 #include "reports/board/layout_strip.h"
 
 #include "layouts/row_values.h"
+#include "output/boxed_text.h"
 #include "output/page_frame.h"
 #include "reports/board/standard_strip.h"
 
@@ -81,7 +82,9 @@ void TextItem(OutputDevice& device, const StripFrame& frame, const StripLayoutIt
   device.SetFont(item.font);
   device.SetTextColor(item.foreColor);
   device.SetTextAlign(DeviceAlignment(item.alignment, vAlignment));
-  frame.Text(device, text, item.left, item.width, item.top, item.height);
+  // Only the part of a long text that the item's box can show is wrapped.
+  const std::size_t shown = TextInBox(device, text, item.width, item.height).bytes;
+  frame.Text(device, text.substr(0, shown), item.left, item.width, item.top, item.height);
 }
 
 void RectangleItem(OutputDevice& device, const StripFrame& frame, const StripLayoutItem& item) {

@@ -1,6 +1,7 @@
 #include "reports/board/standard_strip.h"
 
 #include "layouts/row_values.h"
+#include "output/boxed_text.h"
 #include "output/dates.h"
 #include "output/page_frame.h"
 
@@ -37,16 +38,18 @@ std::string Joined(const std::vector<std::int32_t>& numbers) {
 }
 
 // Draws the text into its part of the strip, in a smaller size when it needs more room than the
-// part has; the device's font size is as before afterwards.
+// part has; the device's font size is as before afterwards. Only as much of the text as the part
+// can show is measured and drawn, so a long text costs what the strip holds.
 void FittedText(OutputDevice& device, const StripFrame& frame, const std::string& text,
                 double along, double extent, double across, double depth) {
   const double size = device.FontSize();
+  BoxedText shown{text.size(), true};
   for (double smaller = size; smaller >= kLeastFontSize; smaller -= kFontStep) {
     device.SetFontSize(smaller);
-    device.TextBox(text, 0, 0, extent, depth, TextBoxMode::Measure);
-    if (device.TextHei() <= depth + 0.5) break;
+    shown = TextInBox(device, text, extent, depth);
+    if (shown.whole) break;
   }
-  frame.Text(device, text, along, extent, across, depth);
+  frame.Text(device, text.substr(0, shown.bytes), along, extent, across, depth);
   device.SetFontSize(size);
 }
 

@@ -20,13 +20,6 @@ bool IsSpeech(std::int16_t type) {
   return type == kDialogue || type == kParenthetical;
 }
 
-// Characters in a UTF-8 text (continuation bytes are not counted).
-int Columns(const std::string& text) {
-  int n = 0;
-  for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
-  return n;
-}
-
 // The byte length of the first `columns` characters.
 size_t BytesOfColumns(const std::string& text, size_t from, int columns) {
   size_t i = from;
@@ -231,14 +224,15 @@ class ScriptLayout {
 std::vector<std::string> WrapByCharacters(const std::string& text, int width) {
   std::vector<std::string> lines;
   width = std::max(1, width);
+  // The rest of the text, trailing blanks aside, ends at the last non-blank.
+  const size_t last = text.find_last_not_of(' ');
   size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && text[i] == ' ') ++i;
     if (i >= text.size()) break;
-    std::string rest = text.substr(i);
-    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-    if (Columns(rest) <= width) {
-      lines.push_back(rest);
+    // Whether the rest fits on this line: its first `width` characters are all of it.
+    if (BytesOfColumns(text, i, width) >= last + 1 - i) {
+      lines.push_back(text.substr(i, last + 1 - i));
       break;
     }
     const size_t fits = BytesOfColumns(text, i, width);

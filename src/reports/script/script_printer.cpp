@@ -125,11 +125,19 @@ class ScriptPrinter {
                                      [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
       if (latin) return lines;
       const double room = static_cast<double>(width) * column + column / 2.0;
-      auto fits = [&](const std::vector<std::string>& candidate) {
-        return std::all_of(candidate.begin(), candidate.end(),
-                           [&](const std::string& line) { return d_.TextWidth(line) <= room; });
-      };
-      for (int w = width - 1; w >= 1 && !fits(lines); --w) lines = WrapByCharacters(text, w);
+      // Narrower by the widest line's excess at once, a column at least; a line of one
+      // character that is still too wide cannot be helped by any narrower wrap.
+      for (int w = width; w > 1;) {
+        double widest = 0;
+        const std::string* widestLine = nullptr;
+        for (const std::string& line : lines) {
+          const double lineWidth = d_.TextWidth(line);
+          if (lineWidth > widest) widest = lineWidth, widestLine = &line;
+        }
+        if (widest <= room || !widestLine || WrapByCharacters(*widestLine, 1).size() <= 1) break;
+        w = std::clamp(static_cast<int>(w * room / widest), 1, w - 1);
+        lines = WrapByCharacters(text, w);
+      }
       return lines;
     };
   }

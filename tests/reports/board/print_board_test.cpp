@@ -226,6 +226,38 @@ TEST(PrintBoard, LyingStripsReadAcrossThePage) {
   EXPECT_NE(run.document().PageAt(1).FindText("End Day 1"), nullptr);
 }
 
+// A recorder that counts the bytes of text it wraps into boxes.
+struct CountingRecorder : PageRecorder {
+  std::size_t boxedBytes = 0;
+  void TextBox(const std::string& text, double left, double top, double width, double height,
+               TextBoxMode mode) override {
+    boxedBytes += text.size();
+    PageRecorder::TextBox(text, left, top, width, height, mode);
+  }
+};
+
+TEST(PrintBoard, AHundredKilobyteTextCostsWhatItsStripShows) {
+  std::string huge;
+  while (huge.size() < 100 * 1024) huge += "HARBOUR WALL AT DAWN, GULLS \xC3\xA9T\xC3\xA9 ";
+  board::BoardStrip strip;
+  strip.sceneNumbers = "1";
+  strip.pageText = "1";
+  strip.set = strip.synopsis = strip.location = huge;
+  board::Board none;
+  const board::StripFrame frame{true, 1000, 500, 7000, 360};
+  CountingRecorder device;
+  device.StartDoc();
+  board::DrawSceneStrip(device, frame, strip, none, {}, false);
+  // Each band fits a few smaller sizes before it cuts the text: measured whole, that was several
+  // times the 300 KB of the three texts.
+  EXPECT_LT(device.boxedBytes, 64u * 1024);
+  // The set band shows the start of the text, as much as the strip's width holds.
+  device.EndDoc();
+  const TextOp* first = device.document().PageAt(1).FindText("HARBOUR WALL");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(huge.rfind(first->text, 0), 0u) << first->text;
+}
+
 TEST(BoardTexts, LengthsScenesAndElementLines) {
   EXPECT_EQ(board::LengthText("1"), "1 pg.");
   EXPECT_EQ(board::LengthText("1/8"), "1/8 pgs.");  // a one-eighth day is still "pgs."
