@@ -1,7 +1,7 @@
 // vantprint print: runs one report through the report selection dialog as the host would
 // (cVantrelReports::PrintReport): the dialog loads in the display mode, the report is selected,
 // the options are applied to its controls in the order given, and "P&review" is pressed; the
-// viewer writes the result.
+// viewer writes the result and, with --printer, sends it to a printer.
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +21,8 @@ struct PrintArguments {
   std::vector<std::string> settings;
   bool createDocument = false;
   std::string output;
+  bool toPrinter = false;  // --printer given, with or without a name
+  std::string printer;
 };
 
 ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
@@ -30,6 +32,8 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   request.day = a.day;
   request.createDocument = a.createDocument;
   request.outputPath = a.output;
+  request.toPrinter = a.toPrinter;
+  request.printer = a.printer;
   for (const std::string& setting : a.settings) {
     size_t equals = setting.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -51,6 +55,12 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   }
   std::printf("%s: %zu page%s\n", a.report.c_str(), result.pages, result.pages == 1 ? "" : "s");
   for (const std::string& file : result.files) std::printf("%s\n", file.c_str());
+  if (!a.toPrinter) return 0;
+  // The printer's refusal went to standard error as a message.
+  if (result.printJob == 0) return 1;
+  std::printf("sent to %s as job %d\n",
+              result.printer.empty() ? "the default printer" : result.printer.c_str(),
+              result.printJob);
   return 0;
 }
 
@@ -72,8 +82,16 @@ void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code) {
   cmd->add_flag("--create-document", a->createDocument,
                 "also keep the document in the report directory");
   cmd->add_option("-o", a->output, "write the result to FILE (.pdf, .png, .svg, .json)");
+  CLI::Option* printer =
+      cmd->add_option("--printer", a->printer,
+                      "send the document to the printer NAME as a PDF (without NAME: the default "
+                      "printer; see \"printers\")")
+          ->expected(0, 1);
   cmd->fallthrough();
-  cmd->callback([&tool, &code, a] { code = RunPrint(tool, *a); });
+  cmd->callback([&tool, &code, a, printer] {
+    a->toPrinter = printer->count() > 0;
+    code = RunPrint(tool, *a);
+  });
 }
 
 void AddSavedCommand(CLI::App& app, Tool& tool, ExitCode& code) {

@@ -1,23 +1,66 @@
 #include "entry/recording_viewer.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "component/component.h"
 #include "output/page_recorder.h"
 #include "output/render.h"
+#include "printing/printing.h"
 
 namespace vantprint {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The title of the message that says a document could not be printed.
+constexpr const char* kPrintingTitle = "Print";
+
+// A PDF file of its own in the temporary folder, removed when it goes.
+struct TemporaryPdf {
+  std::string path;
+  TemporaryPdf() {
+    std::string pattern = (fs::temp_directory_path() / "vantprint-XXXXXX.pdf").string();
+    int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0)
+      throw OutputError("cannot make a temporary file for the printer in " +
+                        fs::temp_directory_path().string());
+    close(fd);
+    path = pattern;
+  }
+  ~TemporaryPdf() {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+  TemporaryPdf(const TemporaryPdf&) = delete;
+  TemporaryPdf& operator=(const TemporaryPdf&) = delete;
+};
+
+}  // namespace
+
 RecordingViewer::RecordingViewer(Component& c, ViewerOptions options)
     : c_(c),
       options_(std::move(options)),
       recorder_(std::make_unique<PageRecorder>(DeviceKind::Preview, c.ui)),
-      directory_(DefaultReportDirectory()) {}
+      directory_(DefaultReportDirectory()) {
+  if (options_.listPrinters || options_.sendToPrinter) {
+    recorder_->SetPrintSetupPreparation([this](PrintSetupRequest& request) {
+      request.sendToPrinter = options_.sendToPrinter;
+      request.printer = options_.printer;
+      if (!options_.listPrinters) return;
+      try {
+        request.printers = options_.listPrinters();
+      } catch (const PrintingError& e) {
+        request.printersProblem = e.what();
+      }
+    });
+  }
+}
 
 RecordingViewer::~RecordingViewer() = default;
 
@@ -55,7 +98,34 @@ void RecordingViewer::ShowResult() {
     RenderPdf(doc, saved);
     files.push_back(saved);
   }
+  SendToChosenPrinter(doc, files);
   if (options_.onResult) options_.onResult(doc, files);
+}
+
+void RecordingViewer::SendToChosenPrinter(const Document& doc,
+                                          const std::vector<std::string>& files) {
+  // A run whose printer was never confirmed goes where the caller asked.
+  const PrintSetupRequest* setup = recorder_->AcceptedSetup();
+  bool send = setup ? setup->sendToPrinter : options_.sendToPrinter;
+  if (!send) return;
+  const std::string printer = setup ? setup->printer : options_.printer;
+
+  // The PDF written for the result is the one sent; otherwise one is written for the printer.
+  std::string pdf;
+  for (const std::string& file : files) {
+    if (fs::path(file).extension() == ".pdf") pdf = file;
+  }
+  std::optional<TemporaryPdf> temporary;
+  if (pdf.empty()) {
+    pdf = temporary.emplace().path;
+    RenderPdf(doc, pdf);
+  }
+  try {
+    int job = SendPdfToPrinter(printer, pdf, documentName_);
+    if (options_.onPrinted) options_.onPrinted(printer, job);
+  } catch (const PrintingError& e) {
+    if (c_.ui) c_.ui->Notify(e.what(), kPrintingTitle, MessageIcon::Critical);
+  }
 }
 
 void RecordingViewer::BrowseSavedReports() {

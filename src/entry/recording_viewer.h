@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "component/report_viewer.h"
+#include "vantprint/printer_destination.h"
 
 namespace vantprint {
 
@@ -32,6 +33,16 @@ struct ViewerOptions {
   std::function<void(const Document&, const std::vector<std::string>& files)> onResult;
   // Shows the saved reports (newest first) when the user browses them.
   std::function<void(const std::vector<SavedReport>&)> onBrowse;
+
+  // Printing. The print set-up offers the printers listPrinters gives (none: printers are not
+  // offered) and starts on sendToPrinter and printer ("" the default destination); when the
+  // set-up the user accepted sends the document to a printer, the result display sends it as a
+  // PDF titled with the report's name and tells onPrinted the printer and the job's id. A
+  // printer that cannot take it is a message through the Ui, and onPrinted is not told.
+  std::function<std::vector<PrinterDestination>()> listPrinters;
+  bool sendToPrinter = false;
+  std::string printer;
+  std::function<void(const std::string& printer, int job)> onPrinted;
 };
 
 class RecordingViewer : public ReportViewer {
@@ -52,6 +63,8 @@ class RecordingViewer : public ReportViewer {
 
  private:
   std::string SavedDocumentPath() const;
+  // Sends the document to the printer the accepted print set-up chose, if it chose one.
+  void SendToChosenPrinter(const Document& doc, const std::vector<std::string>& files);
 
   Component& c_;
   ViewerOptions options_;
