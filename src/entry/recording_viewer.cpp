@@ -121,7 +121,7 @@ void RecordingViewer::SendToChosenPrinter(const Document& doc,
     RenderPdf(doc, pdf);
   }
   try {
-    int job = SendPdfToPrinter(printer, pdf, documentName_);
+    int job = SendPdfToPrinter(printer, pdf, documentName_.empty() ? "Report" : documentName_);
     if (options_.onPrinted) options_.onPrinted(printer, job);
   } catch (const PrintingError& e) {
     if (c_.ui) c_.ui->Notify(e.what(), kPrintingTitle, MessageIcon::Critical);
