@@ -77,6 +77,7 @@ void AddReportsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddSavedCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddPrintersCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddDiffCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddImportCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddOptionsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddDaysCommand(CLI::App& app, Tool& tool, ExitCode& code);

@@ -34,8 +34,11 @@ struct ReportRequest {
   // its buttons (an option button by designer name 1), a text box its text.
   std::vector<std::string> settings;
   bool createDocument = false;  // also keep the document in the report directory
-  std::string outputPath;       // where the document goes; the extension picks the format
-                                // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+  // Compare with the last document kept of the same report, options and project: the changes
+  // are listed on a first page and marked on the pages (ReportResult::changes).
+  bool markChanges = false;
+  std::string outputPath;  // where the document goes; the extension picks the format
+                           // (.pdf, .png one file per page, .svg, .json); "" writes nothing
   // Also send the document to a printer of the system as a PDF titled with the report's name:
   // the one named, or the default destination when printer is "". The print set-up shows the
   // printers and may choose another.
@@ -49,6 +52,10 @@ struct ReportResult {
   std::vector<std::string> files;  // the files written, in page order
   std::string printer;             // the printer the document was sent to ("" the default one)
   int printJob = 0;                // its job there; 0 when it was not sent
+  // With markChanges: the kept document compared with ("" when there was none) and the changes
+  // in words, in reading order.
+  std::string comparedWith;
+  std::vector<std::string> changes;
 };
 
 class cVantrelReports {
