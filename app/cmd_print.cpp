@@ -1,7 +1,7 @@
 // vantprint print: runs one report through the report selection dialog as the host would
 // (cVantrelReports::PrintReport): the dialog loads in the display mode, the report is selected,
 // the options are applied to its controls in the order given, and "P&review" is pressed; the
-// viewer writes the result.
+// viewer writes the result and, with --printer, sends it to a printer.
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +22,8 @@ struct PrintArguments {
   bool createDocument = false;
   bool changes = false;
   std::string output;
+  bool toPrinter = false;  // --printer given, with or without a name
+  std::string printer;
 };
 
 // What the comparison with the last kept printing found, on standard error beside the files.
@@ -50,6 +52,8 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   request.createDocument = a.createDocument;
   request.markChanges = a.changes;
   request.outputPath = a.output;
+  request.toPrinter = a.toPrinter;
+  request.printer = a.printer;
   for (const std::string& setting : a.settings) {
     size_t equals = setting.find('=');
     if (equals == std::string::npos || equals == 0) {
@@ -72,6 +76,12 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   if (a.changes) TellChanges(result);
   std::printf("%s: %zu page%s\n", a.report.c_str(), result.pages, result.pages == 1 ? "" : "s");
   for (const std::string& file : result.files) std::printf("%s\n", file.c_str());
+  if (!a.toPrinter) return 0;
+  // The printer's refusal went to standard error as a message.
+  if (result.printJob == 0) return 1;
+  std::printf("sent to %s as job %d\n",
+              result.printer.empty() ? "the default printer" : result.printer.c_str(),
+              result.printJob);
   return 0;
 }
 
@@ -96,8 +106,16 @@ void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code) {
                 "compare with the last document kept of the same report, options and project: "
                 "list the changes on a first page and mark them on the pages");
   cmd->add_option("-o", a->output, "write the result to FILE (.pdf, .png, .svg, .json)");
+  CLI::Option* printer =
+      cmd->add_option("--printer", a->printer,
+                      "send the document to the printer NAME as a PDF (without NAME: the default "
+                      "printer; see \"printers\")")
+          ->expected(0, 1);
   cmd->fallthrough();
-  cmd->callback([&tool, &code, a] { code = RunPrint(tool, *a); });
+  cmd->callback([&tool, &code, a, printer] {
+    a->toPrinter = printer->count() > 0;
+    code = RunPrint(tool, *a);
+  });
 }
 
 void AddSavedCommand(CLI::App& app, Tool& tool, ExitCode& code) {

@@ -19,6 +19,9 @@ constexpr const char* kFooter = R"(Reports and their options:
 Printing:
   vantprint print REPORT [--day N|DATE|all] [--set NAME=VALUE]... -o FILE
 
+  vantprint print REPORT ... --printer [PRINTER]   also send it to a printer (alone: the default)
+  vantprint printers                       the system's printers: name, paper, orientation, place
+
   NAME is an option's caption as the dialog shows it (case, the "&" and a closing ":" do not
   matter) or its designer name. A list takes an entry's text or #index, a check box 1 or 0 (yes,
   no), an option group the caption of one of its buttons, a text box its text. An option that
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
   AddDaysCommand(app, tool, code);
   AddPrintCommand(app, tool, code);
   AddSavedCommand(app, tool, code);
+  AddPrintersCommand(app, tool, code);
   AddDiffCommand(app, tool, code);
   AddImportCommand(app, tool, code);
   // The footer is the whole tool's; a command's help ends with its own options.

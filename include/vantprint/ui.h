@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "vantprint/printer_destination.h"
 
 namespace vantprint {
 
@@ -22,6 +25,14 @@ struct PrintSetupRequest {
   std::int32_t marginRight = 0;
   int paperSize = 1;
   int orientation = 0;
+  // The system's printers the document can be sent to (empty when none are offered); when they
+  // could not be listed, printersProblem says why, in words to show the user.
+  std::vector<PrinterDestination> printers;
+  std::string printersProblem;
+  // Whether the finished document goes to a printer, and to which ("" the default destination).
+  // The set-up may change both; they start as the caller asked.
+  bool sendToPrinter = false;
+  std::string printer;
 };
 
 // A window the component shows modally: loaded, activated, and shown until it unloads itself or

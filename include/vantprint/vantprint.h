@@ -39,12 +39,19 @@ struct ReportRequest {
   bool markChanges = false;
   std::string outputPath;  // where the document goes; the extension picks the format
                            // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+  // Also send the document to a printer of the system as a PDF titled with the report's name:
+  // the one named, or the default destination when printer is "". The print set-up shows the
+  // printers and may choose another.
+  bool toPrinter = false;
+  std::string printer;
 };
 
 // What a printed report produced.
 struct ReportResult {
   std::size_t pages = 0;
   std::vector<std::string> files;  // the files written, in page order
+  std::string printer;             // the printer the document was sent to ("" the default one)
+  int printJob = 0;                // its job there; 0 when it was not sent
   // With markChanges: the kept document compared with ("" when there was none) and the changes
   // in words, in reading order.
   std::string comparedWith;

@@ -8,6 +8,7 @@
 #include "dialog/popup_calendar.h"
 #include "dialog/print_controller.h"
 #include "dialog/print_procedures.h"
+#include "dialog/printer_setup.h"
 #include "dialog/printing_dialog.h"
 #include "dialog/report_catalogue.h"
 #include "dialog/report_days.h"

@@ -1,6 +1,7 @@
 #include "entry/recording_viewer.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "output/page_recorder.h"
 #include "output/render.h"
 #include "output/value_format.h"
+#include "printing/printing.h"
 #include "revisions/revisions.h"
 
 namespace vantprint {
@@ -22,6 +24,29 @@ namespace vantprint {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The title of the message that says a document could not be printed.
+constexpr const char* kPrintingTitle = "Print";
+
+// A PDF file of its own in the temporary folder, removed when it goes.
+struct TemporaryPdf {
+  std::string path;
+  TemporaryPdf() {
+    std::string pattern = (fs::temp_directory_path() / "vantprint-XXXXXX.pdf").string();
+    int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0)
+      throw OutputError("cannot make a temporary file for the printer in " +
+                        fs::temp_directory_path().string());
+    close(fd);
+    path = pattern;
+  }
+  ~TemporaryPdf() {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+  TemporaryPdf(const TemporaryPdf&) = delete;
+  TemporaryPdf& operator=(const TemporaryPdf&) = delete;
+};
 
 std::string Trimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(' ');
@@ -50,7 +75,20 @@ RecordingViewer::RecordingViewer(Component& c, ViewerOptions options)
     : c_(c),
       options_(std::move(options)),
       recorder_(std::make_unique<PageRecorder>(DeviceKind::Preview, c.ui)),
-      directory_(DefaultReportDirectory()) {}
+      directory_(DefaultReportDirectory()) {
+  if (options_.listPrinters || options_.sendToPrinter) {
+    recorder_->SetPrintSetupPreparation([this](PrintSetupRequest& request) {
+      request.sendToPrinter = options_.sendToPrinter;
+      request.printer = options_.printer;
+      if (!options_.listPrinters) return;
+      try {
+        request.printers = options_.listPrinters();
+      } catch (const PrintingError& e) {
+        request.printersProblem = e.what();
+      }
+    });
+  }
+}
 
 RecordingViewer::~RecordingViewer() = default;
 
@@ -144,7 +182,34 @@ void RecordingViewer::ShowResult() {
     WriteKeptDocument(list, record, printed);
     files.push_back(list);
   }
+  SendToChosenPrinter(*doc, files);
   if (options_.onResult) options_.onResult(*doc, files);
+}
+
+void RecordingViewer::SendToChosenPrinter(const Document& doc,
+                                          const std::vector<std::string>& files) {
+  // A run whose printer was never confirmed goes where the caller asked.
+  const PrintSetupRequest* setup = recorder_->AcceptedSetup();
+  bool send = setup ? setup->sendToPrinter : options_.sendToPrinter;
+  if (!send) return;
+  const std::string printer = setup ? setup->printer : options_.printer;
+
+  // The PDF written for the result is the one sent; otherwise one is written for the printer.
+  std::string pdf;
+  for (const std::string& file : files) {
+    if (fs::path(file).extension() == ".pdf") pdf = file;
+  }
+  std::optional<TemporaryPdf> temporary;
+  if (pdf.empty()) {
+    pdf = temporary.emplace().path;
+    RenderPdf(doc, pdf);
+  }
+  try {
+    int job = SendPdfToPrinter(printer, pdf, documentName_.empty() ? "Report" : documentName_);
+    if (options_.onPrinted) options_.onPrinted(printer, job);
+  } catch (const PrintingError& e) {
+    if (c_.ui) c_.ui->Notify(e.what(), kPrintingTitle, MessageIcon::Critical);
+  }
 }
 
 void RecordingViewer::BrowseSavedReports() {

@@ -13,6 +13,7 @@
 
 #include "component/report_viewer.h"
 #include "revisions/kept_document.h"
+#include "vantprint/printer_destination.h"
 
 namespace vantprint {
 
@@ -37,6 +38,16 @@ struct ViewerOptions {
   std::function<void(const Document&, const std::vector<std::string>& files)> onResult;
   // Shows the saved reports (newest first) when the user browses them.
   std::function<void(const std::vector<SavedReport>&)> onBrowse;
+
+  // Printing. The print set-up offers the printers listPrinters gives (none: printers are not
+  // offered) and starts on sendToPrinter and printer ("" the default destination); when the
+  // set-up the user accepted sends the document to a printer, the result display sends it as a
+  // PDF titled with the report's name and tells onPrinted the printer and the job's id. A
+  // printer that cannot take it is a message through the Ui, and onPrinted is not told.
+  std::function<std::vector<PrinterDestination>()> listPrinters;
+  bool sendToPrinter = false;
+  std::string printer;
+  std::function<void(const std::string& printer, int job)> onPrinted;
   // Compare the document with the last one kept of the same report, options and project, list
   // the changes on a first page and mark them on the pages.
   bool markChanges = false;
@@ -65,6 +76,8 @@ class RecordingViewer : public ReportViewer {
 
  private:
   std::string SavedDocumentPath() const;
+  // Sends the document to the printer the accepted print set-up chose, if it chose one.
+  void SendToChosenPrinter(const Document& doc, const std::vector<std::string>& files);
   KeptRecord Record() const;
   // The printed document with the changes since the last kept printing marked, or the printed
   // document itself when there is nothing to compare with or nothing changed.

@@ -9,6 +9,7 @@
 #include "dialog/dialog.h"
 #include "entry/recording_viewer.h"
 #include "output/display_list.h"
+#include "printing/printing.h"
 #include "vantprint/vantprint.h"
 
 namespace vantprint {
@@ -79,6 +80,15 @@ bool cVantrelReports::PrintReport(const ReportRequest& request, ReportResult* re
       outcome.pages = doc.pages.size();
       outcome.files = files;
     };
+    if (request.toPrinter) {
+      options.listPrinters = ListPrinters;
+      options.sendToPrinter = true;
+      options.printer = request.printer;
+      options.onPrinted = [&](const std::string& printer, int job) {
+        outcome.printer = printer;
+        outcome.printJob = job;
+      };
+    }
     return std::make_unique<RecordingViewer>(c, options);
   };
   c.jobs.printDialog = [&](Component& c) {

@@ -139,9 +139,16 @@ void PageRecorder::ExpandHeader() {
 
 bool PageRecorder::PrintDialog(int) {
   if (!ui_) return true;
-  PrintSetupRequest request{marginTop_,   marginBottom_, marginLeft_,
-                            marginRight_, paperSize_,    orientation_};
+  PrintSetupRequest request;
+  request.marginTop = marginTop_;
+  request.marginBottom = marginBottom_;
+  request.marginLeft = marginLeft_;
+  request.marginRight = marginRight_;
+  request.paperSize = paperSize_;
+  request.orientation = orientation_;
+  if (prepareSetup_) prepareSetup_(request);
   if (!ui_->PrintSetup(request)) return false;
+  accepted_ = request;
   SetPaperSize(request.paperSize);
   SetOrientation(request.orientation);
   // Cleared first, so that no pair of old and new margins is checked against each other.

@@ -3,7 +3,9 @@
 // recorder and differ only in the kind they report (and the text colour member they use).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "output/font_system.h"
@@ -31,6 +33,14 @@ class PageRecorder : public OutputDevice {
   void EndDoc() override;
   void KillDoc() override;
   bool PrintDialog(int what) override;
+
+  // Adds to every print set-up, before the Ui shows it, what the device itself does not know:
+  // the system's printers and where the document is to go.
+  void SetPrintSetupPreparation(std::function<void(PrintSetupRequest&)> prepare) {
+    prepareSetup_ = std::move(prepare);
+  }
+  // The last print set-up the user accepted (none: nullptr).
+  const PrintSetupRequest* AcceptedSetup() const { return accepted_ ? &*accepted_ : nullptr; }
 
   std::int32_t MarginLeft() const override { return marginLeft_; }
   std::int32_t MarginRight() const override { return marginRight_; }
@@ -124,6 +134,8 @@ class PageRecorder : public OutputDevice {
   DeviceKind kind_;
   Ui* ui_;
   std::shared_ptr<FontSystem> fonts_;
+  std::function<void(PrintSetupRequest&)> prepareSetup_;
+  std::optional<PrintSetupRequest> accepted_;
   Document doc_;
   bool open_ = false;
   bool ended_ = false;

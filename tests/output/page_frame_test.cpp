@@ -14,7 +14,16 @@ constexpr double kLetterHeight = 15840;
 // A user at the print set-up: sees the request, answers with chosen margins or cancels.
 struct SetupUi : testing::RecordingUi {
   bool accept = true;
-  PrintSetupRequest chosen{720, 1080, 360, 540, kPaperLetter, 0};
+  PrintSetupRequest chosen = [] {
+    PrintSetupRequest r;
+    r.marginTop = 720;
+    r.marginBottom = 1080;
+    r.marginLeft = 360;
+    r.marginRight = 540;
+    r.paperSize = kPaperLetter;
+    r.orientation = 0;
+    return r;
+  }();
   std::vector<PrintSetupRequest> shown;
   std::vector<Pointer> pointers;
   bool PrintSetup(PrintSetupRequest& r) override {
