@@ -1,0 +1,363 @@
+// The desktop windows over the demo project, under the offscreen platform: every report of the
+// catalogue chosen and previewed in the window gives the pages the tool's print gives (or the same
+// refusal, in a message box); the window shows the panels the dialog model shows; the progress
+// window's Cancel and command channel reach the job; the date picker writes its date back; and
+// the preview draws exactly the pixels of the PNG renderer.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "calendar_window.h"
+#include "component/component.h"
+#include "component/job_registry.h"
+#include "desk.h"
+#include "dialog/dialog.h"
+#include "dialog_window.h"
+#include "entry/console_ui.h"
+#include "output/render.h"
+#include "page_image.h"
+#include "printer_window.h"
+#include "progress/launch_job.h"
+#include "progress/wait_box.h"
+#include "progress_window.h"
+
+using namespace vantprint;
+using namespace vantprint::desk;
+
+namespace {
+
+// Answers the modal windows that come up while a test works: message boxes are read and closed
+// with their default button, the printer confirmation is accepted.
+class ModalAnswerer {
+ public:
+  ModalAnswerer() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start();
+  }
+  std::vector<QString> messages;
+  std::vector<QMessageBox::Icon> icons;
+  int printerConfirmations = 0;
+
+ private:
+  void Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      messages.push_back(box->text());
+      icons.push_back(box->icon());
+      box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+    } else if (auto* printer = dynamic_cast<PrinterWindow*>(modal)) {
+      ++printerConfirmations;
+      printer->accept();
+    }
+  }
+  QTimer timer_;
+};
+
+// The offscreen platform says what it cannot do (raise a window, grab the keyboard) on every
+// window; nothing else is dropped.
+QtMessageHandler& StandardHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (StandardHandler()) StandardHandler()(type, context, text);
+}
+
+std::tm Moment() {
+  std::tm t{};
+  t.tm_year = 2027 - 1900;
+  t.tm_mon = 4;
+  t.tm_mday = 20;
+  t.tm_hour = 9;
+  std::mktime(&t);
+  return t;
+}
+
+// A selection dialog over the desk's component, loaded in mode 0 as the host shows it, and its
+// window.
+struct OpenDialog {
+  explicit OpenDialog(Desk& desk) : model(dialog::NewPrintDialog(desk.reports().component())) {
+    Component& c = desk.reports().component();
+    ClearLaunchRecord(c.launchRecord);
+    c.launchRecord[2] = std::to_string(dialog::display_mode::kListAll);
+    model.Load();
+    model.Activate();
+    window = std::make_unique<ReportDialogWindow>(model);
+    window->show();
+  }
+  ~OpenDialog() {
+    if (model.IsLoaded()) model.Unload();
+  }
+  // Chooses a report as a user does: a click on its row of the list.
+  void Choose(const std::string& report) {
+    auto* list = qobject_cast<QListWidget*>(window->Widget("ReportList"));
+    QList<QListWidgetItem*> rows =
+        list->findItems(QString::fromStdString(report), Qt::MatchExactly);
+    QVERIFY2(!rows.isEmpty(), report.c_str());
+    QRect box = list->visualItemRect(rows.first());
+    list->scrollToItem(rows.first());
+    box = list->visualItemRect(rows.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(model.SelectedReportName(), report);
+  }
+  void PressPreview() {
+    QTest::mouseClick(qobject_cast<QPushButton*>(window->Widget("Command1")), Qt::LeftButton);
+  }
+  dialog::PrintingDialog& model;
+  std::unique_ptr<ReportDialogWindow> window;
+};
+
+}  // namespace
+
+class DeskTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir scratch_;
+  FixedClock clock_{Moment()};
+  std::unique_ptr<Desk> desk_;
+
+  Component& component() { return desk_->reports().component(); }
+
+  // What the tool's print gives for a report: its pages, or its refusal.
+  std::pair<size_t, std::string> ToolOutcome(const std::string& report,
+                                             const std::vector<std::string>& settings = {}) {
+    ConsoleUi console(false, false);
+    cVantrelReports reports(console, clock_, scratch_.filePath("tool-settings.db").toStdString());
+    reports.SetPointersFromFile(*desk_, Desk::DemoProject(), "/tmp/", "/tmp/", "/tmp/", "SQLite",
+                                kCurrentUserRoot);
+    ReportRequest request;
+    request.report = report;
+    request.settings = settings;
+    ReportResult result;
+    bool produced = reports.PrintReport(request, &result);
+    return {produced ? result.pages : 0, console.LastMessage()};
+  }
+
+ private slots:
+  void initTestCase() {
+    StandardHandler() = qInstallMessageHandler(QuietOffscreen);
+    QVERIFY(scratch_.isValid());
+    if (!std::filesystem::exists(Desk::DemoProject())) {
+      QSKIP(qPrintable(QStringLiteral("the demo project %1 is missing: build the demo target")
+                           .arg(QString::fromStdString(Desk::DemoProject()))));
+    }
+    qputenv("XDG_RUNTIME_DIR", scratch_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", scratch_.filePath("data").toUtf8());
+    desk_ = std::make_unique<Desk>(scratch_.filePath("settings.db").toStdString(), &clock_);
+    desk_->OpenProject(Desk::DemoProject());
+  }
+
+  void cleanupTestCase() { desk_.reset(); }
+
+  // Every report of the catalogue, chosen and previewed in the window, prints what the tool
+  // prints: the same number of pages, or the same refusal in a message box.
+  void everyReportPreviewsAsTheToolPrints() {
+    for (const std::string& report : cVantrelReports::ReportNames(0)) {
+      auto [toolPages, toolMessage] = ToolOutcome(report);
+      ModalAnswerer answerer;
+      OpenDialog d(*desk_);
+      d.Choose(report);
+      PreviewWindow* before = desk_->LastPreview();
+      d.PressPreview();
+      PreviewWindow* preview = desk_->LastPreview();
+      if (toolPages > 0) {
+        QVERIFY2(preview && preview != before, report.c_str());
+        QCOMPARE(static_cast<size_t>(preview->PageCount()), toolPages);
+        QCOMPARE(preview->CurrentPage(), 1);
+        QVERIFY(!preview->PageImage().isNull());
+        delete preview;
+      } else {
+        QVERIFY2(preview == before, report.c_str());
+        QVERIFY2(!answerer.messages.empty(), report.c_str());
+        // The console shows "TITLE: TEXT", the box the text under its title; a run that stopped
+        // without a word is told in the window as the tool tells it.
+        QString expected = toolMessage.empty()
+                               ? QString::fromStdString(report + ": nothing was printed.")
+                               : QString::fromStdString(toolMessage);
+        QVERIFY2(expected.endsWith(answerer.messages.back()), qPrintable(answerer.messages.back()));
+      }
+      // The dialog stays open for the next report.
+      QVERIFY(d.model.IsLoaded());
+      QVERIFY(d.window->isVisible());
+    }
+  }
+
+  // Options set through the window's widgets reach the report as the tool's --set does.
+  void optionsSetInTheWindowReachTheReport() {
+    struct Case {
+      const char* report;
+      const char* widget;  // a check box or option button the user clicks
+      const char* setting;
+    };
+    const Case cases[] = {
+        {"Shooting Schedule", "Check8", "Check8=1"},
+        {"Scene List", "Check17", "Check17=1"},
+        {"Call Sheet", "Option16", "Option16=1"},
+    };
+    for (const Case& test : cases) {
+      auto [toolPages, toolMessage] = ToolOutcome(test.report, {test.setting});
+      QVERIFY2(toolPages > 0, test.report);
+      ModalAnswerer answerer;
+      OpenDialog d(*desk_);
+      d.Choose(test.report);
+      QWidget* widget = d.window->Widget(test.widget);
+      QVERIFY2(widget && widget->isVisible(), test.widget);
+      QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+      d.PressPreview();
+      QVERIFY(desk_->LastPreview());
+      QCOMPARE(static_cast<size_t>(desk_->LastPreview()->PageCount()), toolPages);
+      delete desk_->LastPreview();
+    }
+  }
+
+  // Whatever the model shows or hides, the window shows or hides: the panels of each report, and
+  // the lists an option button brings up.
+  void theWindowShowsWhatTheModelShows() {
+    OpenDialog d(*desk_);
+    auto agree = [&](const std::string& when) {
+      for (dialog::Control* c : d.model.Controls().All()) {
+        QWidget* widget = d.window->Widget(c->Name());
+        if (!widget) continue;
+        bool shown = true;
+        for (const dialog::Control* f = c; f; f = f->container) shown = shown && f->visible;
+        QString where =
+            QString::fromStdString(when) + QStringLiteral(": ") + QString::fromStdString(c->Name());
+        QVERIFY2(widget->isVisibleTo(d.window.get()) == shown, qPrintable(where));
+        QVERIFY2(widget->isEnabled() == c->enabled, qPrintable(where));
+      }
+    };
+    for (const std::string& report : cVantrelReports::ReportNames(0)) {
+      d.Choose(report);
+      agree(report);
+    }
+    d.Choose("Shooting Schedule");
+    QTest::mouseClick(d.window->Widget("Option23"), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(d.window->Widget("Combo16")->isVisible() == d.model.Combo16.visible);
+    agree("Cast Member:");
+    // "C&lose" unloads the model and closes the window.
+    QTest::mouseClick(d.window->Widget("Command2"), Qt::LeftButton);
+    QVERIFY(!d.model.IsLoaded());
+    QVERIFY(!d.window->isVisible());
+  }
+
+  // The date picker opens below its button and writes the day clicked into the start box.
+  void theDatePickerWritesTheDayBack() {
+    OpenDialog d(*desk_);
+    d.Choose("Calendar");
+    QString picked;
+    QTimer::singleShot(50, [&] {
+      auto* popup = dynamic_cast<CalendarWindow*>(QApplication::activePopupWidget());
+      if (!popup) popup = dynamic_cast<CalendarWindow*>(QApplication::activeModalWidget());
+      QVERIFY(popup);
+      // Cell 10 is in the month's second week whatever weekday the month starts on.
+      QTest::mouseClick(popup->MonthGrid(), Qt::LeftButton, {}, CalendarWindow::CellCentre(10));
+    });
+    QTest::mouseClick(d.window->Widget("Command4"), Qt::LeftButton);
+    auto* start = qobject_cast<QLineEdit*>(d.window->Widget("Text5"));
+    QVERIFY(!start->text().isEmpty());
+    QCOMPARE(start->text().toStdString(), d.model.Text5.Text());
+    QVERIFY(d.model.calendarStart != 0);
+  }
+
+  // "&Cancel" on the progress window stops the job between records, and commands sent to the
+  // window's socket change what it shows while the job runs.
+  void theProgressWindowCancelsAndTakesCommands() {
+    Component& c = component();
+    constexpr std::int16_t kTestCode = 250;
+    int records = 0;
+    QString captionSeen;
+    int barSeen = -1;
+    c.jobs.Register(kTestCode, [&](Component& c, const LaunchArguments&) {
+      WaitBox& box = ShowProgressWindow(c);
+      box.setProgressBarVisible(true);
+      box.setCancelButtonVisible(true);
+      // Another program sends two commands to the window.
+      int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::string path = box.CommandSocketPath();
+      std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const char lines[] = "DDEWBOX|test|8 Call Sheets\nDDEWBOX|test|12 0.5\n";
+        (void)!write(fd, lines, sizeof lines - 1);
+      }
+      // The window's own timer takes them while the job waits between records.
+      for (int i = 0; i < 200 && barSeen != 50; ++i) {
+        QTest::qWait(5);
+        desk::ProgressWindow* window = desk_->ui().Progress();
+        if (window && window->Bar()->isVisible()) barSeen = window->Bar()->value();
+        if (window) captionSeen = window->windowTitle();
+      }
+      close(fd);
+      QTimer::singleShot(20, [&] {
+        desk::ProgressWindow* window = desk_->ui().Progress();
+        if (window) QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+      });
+      for (; records < 10000 && !box.cancelButtonPressed(); ++records) {
+        box.setProgressBarPercent(records / 10000.0f);
+        QTest::qWait(1);
+      }
+      return !box.cancelButtonPressed();
+    });
+    QVERIFY(!LaunchJob(c, kTestCode));
+    QCOMPARE(barSeen, 50);
+    QCOMPARE(captionSeen, QStringLiteral("Call Sheets"));
+    QVERIFY(records < 10000);
+    QVERIFY(desk_->ui().Progress() == nullptr);
+  }
+
+  // The preview draws the page with the renderer of the printed files, pixel for pixel, and pages
+  // on, zooms and exports.
+  void thePreviewIsWhatPrints() {
+    ModalAnswerer answerer;
+    OpenDialog d(*desk_);
+    d.Choose("Shooting Schedule");
+    d.PressPreview();
+    PreviewWindow* preview = desk_->LastPreview();
+    QVERIFY(preview);
+    const Document& doc = preview->document();
+    QVERIFY(doc.PageCount() >= 2);
+
+    const std::string png = scratch_.filePath("page.png").toStdString();
+    std::vector<std::string> files = RenderPng(doc, png, 70);
+    QImage printed(QString::fromStdString(files.at(1)));
+    QImage shown = RenderPageImage(doc.PageAt(2), 70).convertToFormat(printed.format());
+    QCOMPARE(shown.size(), printed.size());
+    QVERIFY(shown == printed);
+
+    preview->ShowPage(2);
+    QCOMPARE(preview->CurrentPage(), 2);
+    preview->ShowPage(doc.PageCount() + 5);
+    QCOMPARE(preview->CurrentPage(), doc.PageCount());
+    preview->SetZoom(1.0);
+    int width = preview->PageImage().width();
+    preview->SetZoom(2.0);
+    QVERIFY(preview->PageImage().width() > width * 19 / 10);
+    preview->SetFit(PreviewWindow::Fit::Page);
+    QCOMPARE(preview->FitMode(), PreviewWindow::Fit::Page);
+
+    std::vector<std::string> svgs = preview->ExportTo(scratch_.filePath("out.svg").toStdString());
+    QCOMPARE(static_cast<int>(svgs.size()), doc.PageCount());
+    delete preview;
+  }
+};
+
+QTEST_MAIN(DeskTest)
+#include "desk_test.moc"
