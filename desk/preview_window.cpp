@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -29,6 +30,8 @@ namespace {
 constexpr double kScreenDpi = 96;     // a zoom of 1 shows the page at its size on paper
 constexpr double kThumbnailDpi = 14;  // about 120 pixels for a letter page
 constexpr int kThumbnailWidth = 130;  // pixels, the thumbnail column
+constexpr int kThumbnailIcon = 110;   // the largest side of a thumbnail
+constexpr int kThumbnailLabel = 24;   // the page number under it
 constexpr int kPageMargin = 16;       // grey around the page
 constexpr int kShadow = 4;
 const QColor kDesk(128, 128, 128);
@@ -140,8 +143,8 @@ PreviewWindow::PreviewWindow(Document document, std::string title, PrintDocument
   thumbnails_->setFlow(QListView::TopToBottom);
   thumbnails_->setWrapping(false);
   thumbnails_->setMovement(QListView::Static);
-  thumbnails_->setIconSize(QSize(kThumbnailWidth - 30, kThumbnailWidth));
-  thumbnails_->setUniformItemSizes(true);
+  thumbnails_->setIconSize(QSize(kThumbnailIcon, kThumbnailIcon));
+  thumbnails_->setGridSize(QSize(kThumbnailWidth, kThumbnailIcon + kThumbnailLabel));
   thumbnails_->setFixedWidth(kThumbnailWidth + 20);
   for (int n = 1; n <= PageCount(); ++n) thumbnails_->addItem(QString::number(n));
   connect(thumbnails_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -165,10 +168,14 @@ PreviewWindow::~PreviewWindow() = default;
 double PreviewWindow::PageDpi() const {
   if (PageCount() == 0) return kScreenDpi * zoom_;
   const Page& page = document_.PageAt(page_);
+  // The room inside the scroll area's frame, less the vertical scroll bar that a page fitted to
+  // the width (taller than the window) brings up.
   QSize room =
-      scroll_->viewport()->size() - QSize(2 * kPageMargin + kShadow, 2 * kPageMargin + kShadow);
-  double byWidth = room.width() / (page.width / kTwipsPerInch);
+      scroll_->contentsRect().size() - QSize(2 * kPageMargin + kShadow, 2 * kPageMargin + kShadow);
+  int scrollBar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  double byWidth = (room.width() - scrollBar) / (page.width / kTwipsPerInch);
   double byHeight = room.height() / (page.height / kTwipsPerInch);
+  if (fit_ == Fit::Page) byWidth = room.width() / (page.width / kTwipsPerInch);
   switch (fit_) {
     case Fit::Width:
       return std::max(byWidth, kScreenDpi * kMinZoom);
