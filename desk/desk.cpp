@@ -1,6 +1,8 @@
 #include "desk.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,6 +10,8 @@
 #include "component/job_registry.h"
 #include "data/settings_store.h"
 #include "entry/recording_viewer.h"
+#include "print_document.h"
+#include "printing/printing.h"
 #include "saved_reports_window.h"
 
 namespace vantprint::desk {
@@ -69,6 +73,15 @@ Desk::Desk(std::string settingsPath, const Clock* clock) {
   settings_ = std::make_unique<SettingsStore>(settingsPath);
   reports_ = clock ? std::make_unique<cVantrelReports>(ui_, *clock, settingsPath)
                    : std::make_unique<cVantrelReports>(ui_, settingsPath);
+  ui_.printers = [] { return ListPrinters(); };
+  print = [this](const Document& doc, const std::string& title, QWidget* parent) {
+    int job = PrintDocumentOnPrinter(ui_, doc, title, parent);
+    auto* preview = qobject_cast<QMainWindow*>(parent);
+    if (job != 0 && preview) {
+      preview->statusBar()->showMessage(QString::fromStdString(
+          title + " went to " + ui_.ChosenPrinter() + " as job " + std::to_string(job) + "."));
+    }
+  };
   Component& c = reports_->component();
   c.jobs.reportViewer = [this](Component& c) -> std::unique_ptr<ReportViewer> {
     auto run = std::make_shared<ViewerRun>();

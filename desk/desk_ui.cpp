@@ -95,9 +95,21 @@ void DeskUi::SetPointer(Pointer pointer) {
   }
 }
 
+std::vector<PrinterDestination> DeskUi::Printers(std::string& problem) const {
+  problem.clear();
+  if (!printers) return {};
+  try {
+    return printers();
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return {};
+  }
+}
+
 bool DeskUi::PrintSetup(PrintSetupRequest& request) {
-  std::vector<PrinterEntry> list = printers ? printers() : std::vector<PrinterEntry>{};
-  PrinterWindow window(request, list, chosenPrinter_, Front());
+  std::string problem;
+  std::vector<PrinterDestination> list = Printers(problem);
+  PrinterWindow window(request, list, problem, chosenPrinter_, true, Front());
   bool hourglass = hourglass_;
   if (hourglass) QApplication::restoreOverrideCursor();
   int answer = window.exec();

@@ -22,11 +22,14 @@ class DeskUi : public Ui {
   void SetOwner(QWidget* owner) { owner_ = owner; }
   QWidget* Owner() const { return owner_; }
 
-  // The printers the printer confirmation offers, with the default first; none when the system
-  // has none or cannot say.
-  std::function<std::vector<PrinterEntry>()> printers;
+  // The printers the printer confirmation offers; it may throw, saying why there are none (no
+  // print server). None given: no printers.
+  std::function<std::vector<PrinterDestination>()> printers;
+  // The system's printers, or none and why.
+  std::vector<PrinterDestination> Printers(std::string& problem) const;
   // The printer chosen at the last printer confirmation ("" before any).
   const std::string& ChosenPrinter() const { return chosenPrinter_; }
+  void SetChosenPrinter(std::string name) { chosenPrinter_ = std::move(name); }
 
   MessageAnswer Message(const std::string& text, const std::string& title, MessageIcon icon,
                         MessageButtons buttons) override;

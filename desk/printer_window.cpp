@@ -50,26 +50,31 @@ std::int32_t Twips(const QDoubleSpinBox* box, std::int32_t original) {
 }  // namespace
 
 PrinterWindow::PrinterWindow(const PrintSetupRequest& request,
-                             const std::vector<PrinterEntry>& printers,
-                             const std::string& chosenPrinter, QWidget* parent)
+                             const std::vector<PrinterDestination>& printers,
+                             const std::string& problem, const std::string& chosenPrinter,
+                             bool withSetUp, QWidget* parent)
     : QDialog(parent), original_(request), printers_(printers) {
-  setWindowTitle(kCaption);
+  setWindowTitle(withSetUp ? kCaption : "Print");
   setObjectName(QStringLiteral("PrinterWindow"));
 
   printer_ = new QComboBox(this);
   printer_->setObjectName(QStringLiteral("Printer"));
   printerInfo_ = new QLabel(this);
+  printerInfo_->setObjectName(QStringLiteral("PrinterInfo"));
   printerInfo_->setWordWrap(true);
   int chosen = -1;
   for (size_t i = 0; i < printers_.size(); ++i) {
-    const PrinterEntry& p = printers_[i];
+    const PrinterDestination& p = printers_[i];
     printer_->addItem(QString::fromStdString(p.name + (p.isDefault ? " (default)" : "")));
     if (p.name == chosenPrinter || (chosen < 0 && p.isDefault)) chosen = static_cast<int>(i);
   }
   if (printers_.empty()) {
-    printer_->addItem(QStringLiteral("No printer: the document is shown and saved as a file"));
+    printer_->addItem(QStringLiteral("No printer"));
     printer_->setEnabled(false);
   }
+  problem_ = problem.empty() && printers_.empty()
+                 ? "The print server lists no printer; the preview can still export the document."
+                 : problem;
   printer_->setCurrentIndex(std::max(0, chosen));
   connect(printer_, &QComboBox::currentIndexChanged, this, [this] { ShowPrinterInfo(); });
 
@@ -111,16 +116,24 @@ PrinterWindow::PrinterWindow(const PrintSetupRequest& request,
   layout->addLayout(form);
   layout->addWidget(margins);
   layout->addWidget(buttons);
+  if (!withSetUp) {
+    for (QWidget* w : {static_cast<QWidget*>(paper_), static_cast<QWidget*>(portrait_),
+                       static_cast<QWidget*>(landscape_), static_cast<QWidget*>(margins)}) {
+      w->hide();
+    }
+    form->setRowVisible(paper_, false);
+    form->setRowVisible(orientation, false);
+  }
   ShowPrinterInfo();
 }
 
 void PrinterWindow::ShowPrinterInfo() {
   int i = printer_->currentIndex();
   if (i < 0 || i >= static_cast<int>(printers_.size())) {
-    printerInfo_->clear();
+    printerInfo_->setText(QString::fromStdString(problem_));
     return;
   }
-  const PrinterEntry& p = printers_[i];
+  const PrinterDestination& p = printers_[i];
   QStringList parts;
   if (!p.info.empty()) parts << QString::fromStdString(p.info);
   if (!p.location.empty()) parts << QString::fromStdString(p.location);

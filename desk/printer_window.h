@@ -1,12 +1,14 @@
 // The printer confirmation on the screen: the printer to print on (the system's printers, the
-// default first), the paper, the orientation and the four margins. What the user confirms goes
-// back into the device's set-up; the component saves the margins in the settings store.
+// default chosen), the paper, the orientation and the four margins. What the user confirms goes
+// back into the device's set-up; the component saves the margins in the settings store. Without
+// the set-up it is the window of the preview's "Print…": the printer alone.
 #pragma once
 
 #include <QDialog>
 #include <string>
 #include <vector>
 
+#include "vantprint/printer_destination.h"
 #include "vantprint/ui.h"
 
 class QComboBox;
@@ -16,22 +18,15 @@ class QRadioButton;
 
 namespace vantprint::desk {
 
-// A printer of the system as the confirmation lists it.
-struct PrinterEntry {
-  std::string name;
-  std::string info;  // the description the system gives
-  std::string location;
-  bool isDefault = false;
-  std::string paper;  // the printer's own paper, as the system names it
-  bool landscape = false;
-};
-
 class PrinterWindow : public QDialog {
  public:
   static constexpr const char* kCaption = "Print Setup";
 
-  PrinterWindow(const PrintSetupRequest& request, const std::vector<PrinterEntry>& printers,
-                const std::string& chosenPrinter, QWidget* parent = nullptr);
+  // printers: the system's, or none with problem saying why ("" when the system has none).
+  // withSetUp false asks for the printer alone (a finished document keeps its pages).
+  PrinterWindow(const PrintSetupRequest& request, const std::vector<PrinterDestination>& printers,
+                const std::string& problem, const std::string& chosenPrinter, bool withSetUp = true,
+                QWidget* parent = nullptr);
 
   // The set-up as the user left it.
   PrintSetupRequest Request() const;
@@ -42,7 +37,8 @@ class PrinterWindow : public QDialog {
   void ShowPrinterInfo();
 
   PrintSetupRequest original_;
-  std::vector<PrinterEntry> printers_;
+  std::string problem_;
+  std::vector<PrinterDestination> printers_;
   QComboBox* printer_;
   QLabel* printerInfo_;
   QComboBox* paper_;

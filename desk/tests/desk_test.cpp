@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -51,6 +53,7 @@ class ModalAnswerer {
   std::vector<QString> messages;
   std::vector<QMessageBox::Icon> icons;
   int printerConfirmations = 0;
+  QString printerInfo;  // what the last printer confirmation said of its printer
 
  private:
   void Answer() {
@@ -61,6 +64,7 @@ class ModalAnswerer {
       box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
     } else if (auto* printer = dynamic_cast<PrinterWindow*>(modal)) {
       ++printerConfirmations;
+      printerInfo = printer->findChild<QLabel*>(QStringLiteral("PrinterInfo"))->text();
       printer->accept();
     }
   }
@@ -160,6 +164,8 @@ class DeskTest : public QObject {
     }
     qputenv("XDG_RUNTIME_DIR", scratch_.path().toUtf8());
     qputenv("XDG_DATA_HOME", scratch_.filePath("data").toUtf8());
+    // No print server answers here.
+    qputenv("CUPS_SERVER", scratch_.filePath("no-print-server.sock").toUtf8());
     desk_ = std::make_unique<Desk>(scratch_.filePath("settings.db").toStdString(), &clock_);
     desk_->OpenProject(Desk::DemoProject());
   }
@@ -321,6 +327,28 @@ class DeskTest : public QObject {
     QCOMPARE(captionSeen, QStringLiteral("Call Sheets"));
     QVERIFY(records < 10000);
     QVERIFY(desk_->ui().Progress() == nullptr);
+  }
+
+  // Without a print server the printer confirmation says why it lists no printer and the report
+  // still previews; the preview's "Print…" says so in a message box and prints nothing.
+  void withoutAPrintServerTheWindowsSaySo() {
+    ModalAnswerer answerer;
+    OpenDialog d(*desk_);
+    d.Choose("One-Line Schedule");
+    d.PressPreview();
+    QVERIFY(answerer.printerConfirmations > 0);
+    QVERIFY2(answerer.printerInfo.contains(QStringLiteral("cannot reach the print server")),
+             qPrintable(answerer.printerInfo));
+    PreviewWindow* preview = desk_->LastPreview();
+    QVERIFY(preview);
+    auto* print = preview->findChild<QAction*>(QStringLiteral("Print"));
+    QVERIFY(print && print->isEnabled());
+    answerer.messages.clear();
+    print->trigger();
+    QCOMPARE(answerer.messages.size(), size_t{1});
+    QVERIFY2(answerer.messages[0].contains(QStringLiteral("cannot reach the print server")),
+             qPrintable(answerer.messages[0]));
+    delete preview;
   }
 
   // The preview draws the page with the renderer of the printed files, pixel for pixel, and pages
