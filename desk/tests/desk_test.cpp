@@ -3,6 +3,7 @@
 // refusal, in a message box); the window shows the panels the dialog model shows; the progress
 // window's Cancel and command channel reach the job; the date picker writes its date back; and
 // the preview draws exactly the pixels of the PNG renderer.
+#include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -14,12 +15,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <QDir>
+#include <QFile>
 #include <filesystem>
 
 #include "calendar_window.h"
@@ -81,6 +88,85 @@ QtMessageHandler& StandardHandler() {
 void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
   if (StandardHandler()) StandardHandler()(type, context, text);
+}
+
+// A print server of the test's own: cupsd on a socket in a folder of the test, with one printer
+// that writes to a file, and every job's files kept in its spool.
+class PrivatePrintServer {
+ public:
+  explicit PrivatePrintServer(const QString& folder) : folder_(folder) {}
+  ~PrivatePrintServer() { Stop(); }
+
+  // Starts the server; false, with the reason, when this machine cannot run it.
+  bool Start(QString& why) {
+    if (!QFile::exists(kCupsd)) {
+      why = QStringLiteral("%1 is not installed (Debian package cups-daemon)").arg(kCupsd);
+      return false;
+    }
+    for (const char* sub : {"spool", "cache", "state", "log", "tmp", "out"}) {
+      QDir().mkpath(folder_ + "/" + sub);
+    }
+    QFile::setPermissions(folder_ + "/out", QFileDevice::Permissions(0x7777));
+    Write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nDefaultAuthType None\n"
+                                       "WebInterface No\nPreserveJobFiles Yes\n"
+                                       "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                       "<Policy default>\n<Limit All>\nOrder allow,deny\n"
+                                       "Allow all\n</Limit>\n</Policy>\n")
+                            .arg(Socket()));
+    Write("cups-files.conf",
+          QStringLiteral("FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                         "StateDir %1/state\nTempDir %1/tmp\nAccessLog %1/log/access_log\n"
+                         "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
+                         "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
+              .arg(folder_));
+    Write("printers.conf", QStringLiteral("<DefaultPrinter office>\nInfo Office printer\n"
+                                          "Location Production office\n"
+                                          "DeviceURI file://%1/out/printed.pdf\nState Idle\n"
+                                          "Accepting Yes\n</Printer>\n")
+                               .arg(folder_));
+    cupsd_.start(kCupsd, {"-f", "-c", folder_ + "/cupsd.conf", "-s", folder_ + "/cups-files.conf"});
+    if (!cupsd_.waitForStarted(5000)) {
+      why = QStringLiteral("%1 does not start: %2").arg(kCupsd, cupsd_.errorString());
+      return false;
+    }
+    for (int i = 0; i < 100 && !QFile::exists(Socket()); ++i) QTest::qWait(50);
+    if (!QFile::exists(Socket())) {
+      why = QStringLiteral("%1 made no socket: %2")
+                .arg(kCupsd, QString::fromUtf8(cupsd_.readAllStandardError()));
+      Stop();
+      return false;
+    }
+    return true;
+  }
+  void Stop() {
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(5000)) cupsd_.kill();
+  }
+  QString Socket() const { return folder_ + "/cups.sock"; }
+  QString Spool() const { return folder_ + "/spool"; }
+
+ private:
+  static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+  void Write(const char* name, const QString& text) {
+    QFile file(folder_ + "/" + name);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+  }
+  QString folder_;
+  QProcess cupsd_;
+};
+
+// The PDF without its creation date, which differs from one writing to the next.
+QByteArray WithoutCreationDate(QByteArray pdf) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+  return QString::fromLatin1(pdf).remove(date).toLatin1();
+}
+
+// Points the print server calls at the server the environment names from now on.
+void UsePrintServer(const QString& where) {
+  qputenv("CUPS_SERVER", where.toUtf8());
+  cupsSetServer(nullptr);
 }
 
 std::tm Moment() {
@@ -165,7 +251,7 @@ class DeskTest : public QObject {
     qputenv("XDG_RUNTIME_DIR", scratch_.path().toUtf8());
     qputenv("XDG_DATA_HOME", scratch_.filePath("data").toUtf8());
     // No print server answers here.
-    qputenv("CUPS_SERVER", scratch_.filePath("no-print-server.sock").toUtf8());
+    UsePrintServer(scratch_.filePath("no-print-server.sock"));
     desk_ = std::make_unique<Desk>(scratch_.filePath("settings.db").toStdString(), &clock_);
     desk_->OpenProject(Desk::DemoProject());
   }
@@ -349,6 +435,49 @@ class DeskTest : public QObject {
     QVERIFY2(answerer.messages[0].contains(QStringLiteral("cannot reach the print server")),
              qPrintable(answerer.messages[0]));
     delete preview;
+  }
+
+  // "Print…" sends the document to the printer chosen in the print window: the job arrives on
+  // the print server, titled with the report's name, and its file is the document's PDF.
+  void printSendsTheDocumentToThePrinter() {
+    PrivatePrintServer server(scratch_.filePath("cups"));
+    QString why;
+    if (!server.Start(why)) QSKIP(qPrintable("no print server of our own: " + why));
+    UsePrintServer(server.Socket());
+    ModalAnswerer answerer;
+    OpenDialog d(*desk_);
+    d.Choose("Scene List");
+    d.PressPreview();
+    PreviewWindow* preview = desk_->LastPreview();
+    QVERIFY(preview);
+    preview->findChild<QAction*>(QStringLiteral("Print"))->trigger();
+    QVERIFY2(answerer.messages.empty(),
+             qPrintable(answerer.messages.empty() ? QString() : answerer.messages.front()));
+    QVERIFY2(answerer.printerInfo.contains(QStringLiteral("Office printer")),
+             qPrintable(answerer.printerInfo));
+    QVERIFY2(preview->statusBar()->currentMessage().contains(QStringLiteral("went to office")),
+             qPrintable(preview->statusBar()->currentMessage()));
+
+    QStringList data;
+    for (int i = 0; i < 100 && data.isEmpty(); ++i) {
+      data = QDir(server.Spool()).entryList({QStringLiteral("d*")}, QDir::Files);
+      if (data.isEmpty()) QTest::qWait(50);
+    }
+    QCOMPARE(data.size(), 1);
+    QFile spooled(server.Spool() + "/" + data.first());
+    QVERIFY(spooled.open(QIODevice::ReadOnly));
+    const std::string pdf = scratch_.filePath("scene-list.pdf").toStdString();
+    preview->ExportTo(pdf);
+    QFile written(QString::fromStdString(pdf));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(WithoutCreationDate(spooled.readAll()) == WithoutCreationDate(written.readAll()));
+    // The server writes the job's control file, with its title, by the time it stops.
+    server.Stop();
+    QFile control(server.Spool() + "/c" + data.first().mid(1, 5));
+    QVERIFY(control.open(QIODevice::ReadOnly));
+    QVERIFY(control.readAll().contains("Scene List"));
+    delete preview;
+    UsePrintServer(scratch_.filePath("no-print-server.sock"));
   }
 
   // The preview draws the page with the renderer of the printed files, pixel for pixel, and pages
