@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -277,11 +278,19 @@ std::vector<std::string> PreviewWindow::ExportTo(const std::string& path) const 
 }
 
 void PreviewWindow::ExportWithDialog() {
+  QString filter;
   QString chosen = QFileDialog::getSaveFileName(
       this, QStringLiteral("Export"), QString::fromStdString(title_ + ".pdf"),
       QStringLiteral("PDF document (*.pdf);;PNG pictures, one per page (*.png);;"
-                     "SVG drawings, one per page (*.svg)"));
+                     "SVG drawings, one per page (*.svg)"),
+      &filter);
   if (chosen.isEmpty()) return;
+  // A name typed without an extension takes the one of the format chosen.
+  if (QFileInfo(chosen).suffix().isEmpty()) {
+    chosen += filter.contains(QStringLiteral("*.png"))   ? QStringLiteral(".png")
+              : filter.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg")
+                                                         : QStringLiteral(".pdf");
+  }
   RunShowingErrors(this, [&] {
     std::vector<std::string> files = ExportTo(chosen.toStdString());
     statusBar()->showMessage(

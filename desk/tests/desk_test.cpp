@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@
 #include "progress/launch_job.h"
 #include "progress/wait_box.h"
 #include "progress_window.h"
+#include "saved_reports_window.h"
 
 using namespace vantprint;
 using namespace vantprint::desk;
@@ -60,7 +62,8 @@ class ModalAnswerer {
   std::vector<QString> messages;
   std::vector<QMessageBox::Icon> icons;
   int printerConfirmations = 0;
-  QString printerInfo;  // what the last printer confirmation said of its printer
+  QString printerInfo;       // what the last printer confirmation said of its printer
+  QStringList savedReports;  // what the saved-report browser listed
 
  private:
   void Answer() {
@@ -69,6 +72,11 @@ class ModalAnswerer {
       messages.push_back(box->text());
       icons.push_back(box->icon());
       box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+    } else if (auto* saved = dynamic_cast<SavedReportsWindow*>(modal)) {
+      for (int i = 0; i < saved->List()->topLevelItemCount(); ++i) {
+        savedReports.push_back(saved->List()->topLevelItem(i)->text(0));
+      }
+      saved->reject();
     } else if (auto* printer = dynamic_cast<PrinterWindow*>(modal)) {
       ++printerConfirmations;
       printerInfo = printer->findChild<QLabel*>(QStringLiteral("PrinterInfo"))->text();
@@ -478,6 +486,43 @@ class DeskTest : public QObject {
     QVERIFY(control.readAll().contains("Scene List"));
     delete preview;
     UsePrintServer(scratch_.filePath("no-print-server.sock"));
+  }
+
+  // "Create Document" keeps the document in the report directory, where the saved-report browser
+  // lists it; a project opened goes first among the recent files, and a file that is no project
+  // is refused by name and leaves the open project as it was.
+  void savedReportsAndRecentFiles() {
+    {
+      ModalAnswerer answerer;
+      OpenDialog d(*desk_);
+      d.Choose("Scene List");
+      QTest::mouseClick(d.window->Widget("chkCreateDocument"), Qt::LeftButton, {},
+                        QPoint(6, d.window->Widget("chkCreateDocument")->height() / 2));
+      d.PressPreview();
+      QVERIFY(desk_->LastPreview());
+      delete desk_->LastPreview();
+      desk_->ShowSavedReports();
+      QCOMPARE(answerer.savedReports.size(), 1);
+      QVERIFY2(answerer.savedReports[0].startsWith(QStringLiteral("Scene List 2027-05-20")),
+               qPrintable(answerer.savedReports[0]));
+    }
+    const std::string notAProject = scratch_.filePath("notes.db").toStdString();
+    {
+      QFile notes(QString::fromStdString(notAProject));
+      QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+    bool refused = false;
+    try {
+      desk_->OpenProject(notAProject);
+    } catch (const std::exception& e) {
+      refused = std::string(e.what()).find("notes.db") != std::string::npos;
+    }
+    QVERIFY(refused);
+    QCOMPARE(desk_->ProjectPath(), Desk::DemoProject());
+    std::vector<std::string> recent = desk_->RecentProjects();
+    QVERIFY(!recent.empty());
+    QCOMPARE(recent.front(),
+             std::filesystem::path(Desk::DemoProject()).lexically_normal().string());
   }
 
   // The preview draws the page with the renderer of the printed files, pixel for pixel, and pages
