@@ -43,11 +43,18 @@ QString Caption(const std::string& caption) {
   return QString::fromStdString(caption);
 }
 
+void PlainMessage(QWidget* parent, int icon, const QString& text) {
+  QMessageBox box(static_cast<QMessageBox::Icon>(icon), kProgramTitle, text, QMessageBox::Ok,
+                  parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 void RunShowingErrors(QWidget* parent, const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& e) {
-    QMessageBox::critical(parent, kProgramTitle, QString::fromStdString(e.what()));
+    PlainMessage(parent, QMessageBox::Critical, QString::fromStdString(e.what()));
   }
 }
 
@@ -70,9 +77,12 @@ QWidget* ControlWidgets::Make(Control& control, QWidget* parent) {
       widget = box;
       break;
     }
-    case ControlKind::Label:
-      widget = new QLabel(Caption(control.caption), parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(Caption(control.caption), parent);
+      label->setTextFormat(Qt::PlainText);
+      widget = label;
       break;
+    }
     case ControlKind::Button: {
       auto* button = new QPushButton(parent);
       // A button without a caption opens a picker: it shows an ellipsis.

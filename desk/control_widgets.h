@@ -60,6 +60,10 @@ class ControlWidgets : public QObject {
   QWidget* lastAction_ = nullptr;
 };
 
+// A message box over the parent with the text as it is (never read as markup); returns when it is
+// closed.
+void PlainMessage(QWidget* parent, int icon, const QString& text);
+
 // Runs a model's event, showing an error it raises in a critical message box over the parent.
 void RunShowingErrors(QWidget* parent, const std::function<void()>& action);
 

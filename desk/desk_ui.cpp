@@ -75,6 +75,8 @@ MessageAnswer DeskUi::Message(const std::string& text, const std::string& title,
                   title.empty() ? QString(kProgramTitle) : QString::fromStdString(title),
                   QString::fromStdString(text), ButtonsOf(buttons), Front());
   box.setObjectName(QStringLiteral("MessageBox"));
+  // Texts come from the reports, the project and other programs' commands: never markup.
+  box.setTextFormat(Qt::PlainText);
   ++messagesShown_;
   // The pointer is a plain arrow over a question, whatever a job set.
   bool hourglass = hourglass_;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "control_widgets.h"
 #include "output/render.h"
 #include "printer_window.h"
 #include "printing/printing.h"
@@ -15,11 +16,10 @@ int PrintDocumentOnPrinter(DeskUi& ui, const Document& doc, const std::string& t
   std::string problem;
   std::vector<PrinterDestination> printers = ui.Printers(problem);
   if (printers.empty()) {
-    QMessageBox::warning(
-        parent, kProgramTitle,
-        QString::fromStdString(problem.empty() ? "The print server lists no printer to print "
-                                                 "on. Export the document instead."
-                                               : problem));
+    PlainMessage(parent, QMessageBox::Warning,
+                 QString::fromStdString(problem.empty() ? "The print server lists no printer to "
+                                                          "print on. Export the document instead."
+                                                        : problem));
     return 0;
   }
   PrinterWindow window(PrintSetupRequest{}, printers, problem, ui.ChosenPrinter(), false, parent);

@@ -61,6 +61,7 @@ PrinterWindow::PrinterWindow(const PrintSetupRequest& request,
   printer_->setObjectName(QStringLiteral("Printer"));
   printerInfo_ = new QLabel(this);
   printerInfo_->setObjectName(QStringLiteral("PrinterInfo"));
+  printerInfo_->setTextFormat(Qt::PlainText);
   printerInfo_->setWordWrap(true);
   int chosen = -1;
   for (size_t i = 0; i < printers_.size(); ++i) {

@@ -32,6 +32,7 @@ ProgressWindow::ProgressWindow(WaitBox& model, QWidget* parent)
   captionLine_ = new QLabel(this);
   captionLine_->setObjectName(QStringLiteral("Label3"));
   captionLine_->setWordWrap(true);
+  captionLine_->setTextFormat(Qt::PlainText);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("ProgressBar"));
   bar_->setRange(0, 100);

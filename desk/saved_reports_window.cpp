@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "control_widgets.h"
 #include "desk_ui.h"
 
 namespace vantprint::desk {
@@ -22,6 +23,7 @@ SavedReportsWindow::SavedReportsWindow(const std::vector<SavedReport>& reports,
   setObjectName(QStringLiteral("SavedReportsWindow"));
   auto* where = new QLabel(QString::fromStdString("Documents kept in " + directory), this);
   where->setWordWrap(true);
+  where->setTextFormat(Qt::PlainText);
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("SavedReports"));
   list_->setHeaderLabels({QStringLiteral("Report"), QStringLiteral("Written")});
@@ -58,8 +60,8 @@ void SavedReportsWindow::OpenSelected() {
   if (row < 0 || row >= static_cast<int>(reports_.size())) return;
   const std::string& path = reports_[row].path;
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
-    QMessageBox::warning(this, kProgramTitle,
-                         QString::fromStdString("No program is set up to show " + path + "."));
+    PlainMessage(this, QMessageBox::Warning,
+                 QString::fromStdString("No program is set up to show " + path + "."));
   }
 }
 
