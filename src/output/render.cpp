@@ -202,6 +202,31 @@ void RenderPdf(const Document& doc, const std::string& path, FontSystem& fonts) 
   FinishSurface(surface, file, path);
 }
 
+PixelSize PagePixels(const Page& page, double dpi) {
+  return {std::max(1, static_cast<int>(std::lround(page.width / kTwipsPerInch * dpi))),
+          std::max(1, static_cast<int>(std::lround(page.height / kTwipsPerInch * dpi)))};
+}
+
+void RenderPageToPixels(const Page& page, unsigned char* pixels, int width, int height, int stride,
+                        double dpi, FontSystem& fonts) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+  cairo_status_t status = cairo_surface_status(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw OutputError(std::string("cannot draw a page on the screen: ") +
+                      cairo_status_to_string(status));
+  }
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, dpi / 72, dpi / 72);
+  PaintPage(cr, page, fonts);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+}
+
 std::vector<std::string> RenderPng(const Document& doc, const std::string& path, double dpi,
                                    FontSystem& fonts) {
   RequirePages(doc, path);
@@ -209,8 +234,7 @@ std::vector<std::string> RenderPng(const Document& doc, const std::string& path,
   for (int n = 1; n <= doc.PageCount(); ++n) {
     const Page& page = doc.PageAt(n);
     double scale = dpi / 72;
-    int w = std::max(1, static_cast<int>(std::lround(page.width / kTwipsPerInch * dpi)));
-    int h = std::max(1, static_cast<int>(std::lround(page.height / kTwipsPerInch * dpi)));
+    auto [w, h] = PagePixels(page, dpi);
     std::string target = PageFileName(path, n);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     CheckSurface(surface, target);

@@ -20,6 +20,19 @@ void RenderPdf(const Document& doc, const std::string& path,
 std::vector<std::string> RenderPng(const Document& doc, const std::string& path, double dpi = 150,
                                    FontSystem& fonts = *FontSystem::Shared());
 
+// Draws page n of the document into a pixel buffer the caller owns, at dpi pixels per inch, on
+// white: width x height pixels of 32-bit premultiplied ARGB in the machine's byte order (cairo's
+// ARGB32, which is also what window toolkits take for a screen image), stride bytes per row. What
+// does not fit the buffer is cut off. This is how a preview shows the same page the PDF prints.
+void RenderPageToPixels(const Page& page, unsigned char* pixels, int width, int height, int stride,
+                        double dpi, FontSystem& fonts = *FontSystem::Shared());
+
+// The size in pixels of a page drawn at dpi pixels per inch (at least 1 x 1).
+struct PixelSize {
+  int width = 1, height = 1;
+};
+PixelSize PagePixels(const Page& page, double dpi);
+
 // One SVG per page, numbered as the PNG files.
 std::vector<std::string> RenderSvg(const Document& doc, const std::string& path,
                                    FontSystem& fonts = *FontSystem::Shared());

@@ -93,10 +93,22 @@ void WaitBox::Changed() {
 }
 
 void WaitBox::YieldToMessageLoop() {
-  if (commands_) {
-    commands_->Poll([this](const std::string& line) { ReceiveCommand(line); });
-  }
+  PollCommands();
   if (c_.ui) c_.ui->Yield();
+}
+
+void WaitBox::PollCommands() {
+  // A command yields to the message loop, which may ask for the commands again: the socket is
+  // read by one caller at a time.
+  if (!commands_ || polling_) return;
+  polling_ = true;
+  try {
+    commands_->Poll([this](const std::string& line) { ReceiveCommand(line); });
+  } catch (...) {
+    polling_ = false;
+    throw;
+  }
+  polling_ = false;
 }
 
 std::string WaitBox::CommandSocketPath() const {

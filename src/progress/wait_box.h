@@ -50,6 +50,9 @@ class WaitBox : public ModalWindow, public ProgressView {
   void ReceiveCommand(const std::string& line);
   // Takes the commands waiting on the socket, then lets the Ui through.
   void YieldToMessageLoop();
+  // Takes the commands waiting on the socket, and nothing else: a window toolkit calls this from
+  // its own loop while the window is up, so commands arrive between a job's progress updates too.
+  void PollCommands();
 
   // Where other programs send commands while the window is loaded; "" when there is no transport.
   std::string CommandSocketPath() const;
@@ -80,6 +83,7 @@ class WaitBox : public ModalWindow, public ProgressView {
   bool cancelButtonVisible_ = false;
 
   std::unique_ptr<CommandSocket> commands_;
+  bool polling_ = false;
 };
 
 // The component's progress window, made on first use; this does not load it.
