@@ -71,7 +71,9 @@ void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code) {
       ->allow_extra_args(false);
   cmd->add_flag("--create-document", a->createDocument,
                 "also keep the document in the report directory");
-  cmd->add_option("-o", a->output, "write the result to FILE (.pdf, .png, .svg, .json)");
+  cmd->add_option("-o", a->output,
+                  "write the result to FILE (.pdf, .png, .svg, .json; the tables of a tabular "
+                  "report as .xlsx or .csv; the shooting days as .ics)");
   cmd->fallthrough();
   cmd->callback([&tool, &code, a] { code = RunPrint(tool, *a); });
 }

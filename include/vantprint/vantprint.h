@@ -35,7 +35,9 @@ struct ReportRequest {
   std::vector<std::string> settings;
   bool createDocument = false;  // also keep the document in the report directory
   std::string outputPath;       // where the document goes; the extension picks the format
-                                // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+                                // (.pdf, .png one file per page, .svg, .json; .xlsx or .csv for
+                                // a tabular report's tables, .ics for the shooting days); ""
+                                // writes nothing
 };
 
 // What a printed report produced.

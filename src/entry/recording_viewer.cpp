@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "component/component.h"
+#include "output/data_files.h"
 #include "output/page_recorder.h"
 #include "output/render.h"
 
@@ -17,9 +18,14 @@ RecordingViewer::RecordingViewer(Component& c, ViewerOptions options)
     : c_(c),
       options_(std::move(options)),
       recorder_(std::make_unique<PageRecorder>(DeviceKind::Preview, c.ui)),
+      tables_(std::make_unique<TableBook>()),
+      days_(std::make_unique<DayCalendar>()),
       directory_(DefaultReportDirectory()) {}
 
-RecordingViewer::~RecordingViewer() = default;
+RecordingViewer::~RecordingViewer() {
+  if (c_.tables == tables_.get()) c_.tables = nullptr;
+  if (c_.shootingDays == days_.get()) c_.shootingDays = nullptr;
+}
 
 void RecordingViewer::SetReportDirectory(const std::string& directory) {
   directory_ = directory.empty() ? DefaultReportDirectory() : directory;
@@ -28,6 +34,10 @@ void RecordingViewer::SetReportDirectory(const std::string& directory) {
 
 void RecordingViewer::ConnectOutputDevice(OutputDevice*& device) {
   device = recorder_.get();
+  // The reports fill the book or the calendar only when the result is to hold them.
+  const OutputForm form = OutputFormOf(options_.resultPath);
+  c_.tables = form == OutputForm::Tables ? tables_.get() : nullptr;
+  c_.shootingDays = form == OutputForm::Calendar ? days_.get() : nullptr;
 }
 
 void RecordingViewer::DocumentSwitch(int value) {
@@ -45,7 +55,7 @@ std::string RecordingViewer::SavedDocumentPath() const {
 void RecordingViewer::ShowResult() {
   const Document& doc = recorder_->document();
   std::vector<std::string> files;
-  if (!options_.resultPath.empty()) files = WriteDocument(doc, options_.resultPath);
+  if (!options_.resultPath.empty()) files = WriteResult(doc);
   if (createDocument_) {
     std::error_code ec;
     fs::create_directories(directory_, ec);
@@ -56,6 +66,27 @@ void RecordingViewer::ShowResult() {
     files.push_back(saved);
   }
   if (options_.onResult) options_.onResult(doc, files);
+}
+
+std::vector<std::string> RecordingViewer::WriteResult(const Document& doc) {
+  const std::string& path = options_.resultPath;
+  const std::string report = documentName_.empty() ? "This report" : documentName_;
+  switch (OutputFormOf(path)) {
+    case OutputForm::Pages:
+      return WriteDocument(doc, path);
+    case OutputForm::Tables:
+      if (tables_->Empty())
+        throw OutputError(report + " has no tabular form: write it as .pdf, .png, .svg or .json");
+      WriteTables(*tables_, path);
+      return {path};
+    case OutputForm::Calendar:
+      if (days_->Empty())
+        throw OutputError(report + " has no calendar form: .ics is written for the one-line " +
+                          "schedule, the calendar and the call sheet");
+      WriteICalendar(*days_, path, c_.clock ? c_.clock->Now() : std::tm{});
+      return {path};
+  }
+  return {};
 }
 
 void RecordingViewer::BrowseSavedReports() {

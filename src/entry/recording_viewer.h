@@ -17,6 +17,8 @@ namespace vantprint {
 struct Component;
 struct Document;
 class PageRecorder;
+class TableBook;
+class DayCalendar;
 
 // A document kept in the report directory.
 struct SavedReport {
@@ -26,7 +28,8 @@ struct SavedReport {
 };
 
 struct ViewerOptions {
-  // Where the result display writes the document (.pdf, .png, .svg or .json); "" writes nothing.
+  // Where the result display writes the document (.pdf, .png, .svg or .json), its tables (.xlsx,
+  // .csv) or its shooting days (.ics); "" writes nothing.
   std::string resultPath;
   // Told of every document the result display shows, and of the files written for it.
   std::function<void(const Document&, const std::vector<std::string>& files)> onResult;
@@ -49,13 +52,19 @@ class RecordingViewer : public ReportViewer {
   // The report directory in use: the one handed over, else the default.
   const std::string& ReportDirectory() const { return directory_; }
   const PageRecorder& Recorder() const { return *recorder_; }
+  // The tables and the days the run gave (empty unless the result path asks for them).
+  const TableBook& Tables() const { return *tables_; }
+  const DayCalendar& ShootingDays() const { return *days_; }
 
  private:
   std::string SavedDocumentPath() const;
+  std::vector<std::string> WriteResult(const Document& doc);
 
   Component& c_;
   ViewerOptions options_;
   std::unique_ptr<PageRecorder> recorder_;
+  std::unique_ptr<TableBook> tables_;
+  std::unique_ptr<DayCalendar> days_;
   std::string directory_;
   std::string documentName_;
   bool createDocument_ = false;
