@@ -97,7 +97,7 @@ class AudioPages {
     d_.Text(PadRight(scene, SceneChars()));
     if (c_.tables) {
       c_.tables->AddRow({TableCell::Text(scene), TableCell::Text(take), TableCell::Text(timecode),
-                         TableCell::Text(duration), TableCell::Text(description),
+                         TableCell::Text(Trim(duration)), TableCell::Text(description),
                          TableCell::Text(circled ? "Y" : "")});
     }
     const double takeLeft = area_.left + CharWidth() * SceneChars();
