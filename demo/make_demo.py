@@ -1313,26 +1313,8 @@ def main():
                           "IMAGE": zipped("logbook.png", logbook_png())})
 
     # --- What was shot: shooting days, takes, rolls, work times ------------------------------
-    sql.comment("Shooting days already shot")
-    for n in range(1, SHOT_DAYS + 1):
-        date, numbers, call, weather, flags = DAYS[n - 1]
-        first_sub = scenes[numbers[0]][2]
-        sql.insert("SHOOTDAY", {
-            "RECID": n, "DATE": stored(date), "DATEVALUE": float(serial(date)),
-            "REHEARSALCALL": serial(date, *divmod(call + 30, 60)),
-            "CREWCALL": serial(date, *divmod(call, 60)),
-            "FIRSTSHOT": serial(date, *divmod(call + 75 + 5 * n, 60)),
-            "MEAL1START": serial(date, *divmod(call + 360, 60)),
-            "MEAL1END": serial(date, *divmod(call + 390, 60)) if n != 2 else None,
-            "WRAP": serial(date, *divmod(call + 11 * 60 + 10 * n, 60)),
-            "LOCATIONID": location_of[first_sub], "SUBLOCID": first_sub,
-            "COMMENTS1": ["First day. Lab generator failed at 2:10 PM; 25 minutes lost.",
-                          "Meal end not logged: company broke for a walking lunch.",
-                          "Scene 20 revised (blue pages) before camera; added coverage on "
-                          "Dr. Anand."][n - 1]})
-
-    sql.comment("Camera rolls, sound rolls, film stock")
-    rolls = {1: [1, 2], 2: [3, 4], 3: [5, 6]}
+    rolls = {1: [1, 2], 2: [3, 4], 3: [5, 6]}  # camera rolls of each day shot
+    sql.comment("Camera rolls")
     for n, day_rolls in rolls.items():
         date = DAYS[n - 1][0]
         for r in day_rolls:
@@ -1348,11 +1330,6 @@ def main():
                 "T_PUNCH_TC": f"0{r}:10:44:12", "TFRAMETYPE": "C",
                 "ROLLNOTES": "Shot at 24 fps, 180 degree shutter." if r != 4 else
                 "Shot at 24 fps. Scratch test requested on the last 50 feet."})
-            sql.insert("STOCKROLLS", {"RECID": r, "CR": pad(r, 10), "SHOOTDAYID": n,
-                                      "STOCKGOOD": 820 - 40 * (r % 3),
-                                      "STOCKWASTE": 120 + 15 * r, "STOCKSHORT": 60})
-        sql.insert("SRMASTER", {"RECID": n, "SR": pad(n, 10), "SHOOTDAYID": n, "MOS": False,
-                                "NOTES": "Polyphonic WAV, 48 kHz / 24-bit"})
 
     sql.comment("The take log of the days shot")
     recid = 0
@@ -1400,6 +1377,76 @@ def main():
         scene_rows.setdefault(number, []).append((i + 1, linetype))
     supervisor_marks(sql, takes_logged, scene_rows)
 
+    write_shooting_days(sql, scenes, location_of, rolls, cast_days, attr, attr_cat, people, jobs,
+                        strip_id)
+
+    # --- Budget ------------------------------------------------------------------------------
+    write_budget(sql)
+
+    w.write("\nCOMMIT;\n")
+    sys.stdout.write(w.getvalue())
+
+
+def write_shooting_days(sql, scenes, location_of, rolls, cast_days, attr, attr_cat, people, jobs,
+                        strip_id):
+    """The actual shooting days (SHOOTDAY) and what hangs from them: calls and wrap, film stock,
+    sound rolls, the scenes completed, partly shot and added, and the work times of cast, extras
+    and crew."""
+    sql.comment("Shooting days already shot")
+    for n in range(1, SHOT_DAYS + 1):
+        date, numbers, call, weather, flags = DAYS[n - 1]
+        first_sub = scenes[numbers[0]][2]
+        sql.insert("SHOOTDAY", {
+            "RECID": n, "DATE": stored(date), "DATEVALUE": float(serial(date)),
+            "REHEARSALCALL": serial(date, *divmod(call + 30, 60)),
+            "CREWCALL": serial(date, *divmod(call, 60)),
+            "FIRSTSHOT": serial(date, *divmod(call + 75 + 5 * n, 60)),
+            "MEAL1START": serial(date, *divmod(call + 360, 60)),
+            "MEAL1END": serial(date, *divmod(call + 390, 60)) if n != 2 else None,
+            "WRAP": serial(date, *divmod(call + 11 * 60 + 10 * n, 60)),
+            "LOCATIONID": location_of[first_sub], "SUBLOCID": first_sub,
+            "COMMENTS1": [
+                "First day. Lab generator failed at 2:10 PM; 25 minutes lost.\n"
+                "Scene 12 omitted by the producers before call; its cast released.",
+                "Meal end not logged: company broke for a walking lunch.\n"
+                "Scene 49 not finished: lost the light on the office window; the close-ups "
+                "are picked up on Stage 2 tomorrow.\n"
+                "Camera and grip called 45 minutes early for the dolly track: meal penalties "
+                "for the early crew.",
+                "Scene 20 revised (blue pages) before camera; added coverage on Dr. Anand "
+                "shot as scene 20A.\nScene 49 completed (pick-ups from yesterday)."][n - 1]})
+
+    sql.comment("Film stock and sound rolls of the days shot")
+    for n, day_rolls in rolls.items():
+        for r in day_rolls:
+            sql.insert("STOCKROLLS", {"RECID": r, "CR": pad(r, 10), "SHOOTDAYID": n,
+                                      "STOCKGOOD": 820 - 40 * (r % 3),
+                                      "STOCKWASTE": 120 + 15 * r, "STOCKSHORT": 60})
+        sql.insert("SRMASTER", {"RECID": n, "SR": pad(n, 10), "SHOOTDAYID": n, "MOS": False,
+                                "NOTES": "Polyphonic WAV, 48 kHz / 24-bit"})
+    sql.insert("SRMASTER", {"RECID": SHOT_DAYS + 1, "SR": pad(SHOT_DAYS + 1, 10),
+                            "SHOOTDAYID": 3, "MOS": True,
+                            "NOTES": "Inserts of the autopsy instruments, no sound"})
+
+    sql.comment("Scenes against the shooting days: 12 omitted on day 1; 49 started on day 2 and "
+                "completed on day 3; 20A added on day 3 (no strip on the board)")
+    sql.out.write("UPDATE SCD SET COMPLETIONDAYID = 1 WHERE SCENENUM = '12';\n")
+    sql.out.write("UPDATE SCD SET COMPLETIONDAYID = 3, SHOOTDAYID = 3 WHERE SCENENUM = '49';\n")
+    date3 = DAYS[2][0]
+    for recid, scene, tk, note in [(9001, "49", "4", "Pick-up: Hollis close-up, window matched"),
+                                   (9002, "49", "5", "Print. Completes the scene."),
+                                   (9003, "20A", "1", "Added: Dr. Anand, new blue-page lines"),
+                                   (9004, "20A", "2", "Print.")]:
+        sql.insert("SCN", {
+            "RECID": recid, "SC": pad(scene, 10), "TK": tk, "CR": pad(6, 10), "SR": pad(3, 10),
+            "TAKEDATE": float(serial(date3)), "TAKETIME": time_serial(16, 10 + recid % 10 * 6),
+            "STRIPID": strip_id[scene.rstrip("A")], "SCENENUM": scene, "SHOOTDAYID": 3, "TYPE": 0,
+            "CAMERATIME": "00:01:05", "ACTIONTIME": "00:00:58", "LENS": "50mm",
+            "NDFTC": "06:08:%02d:00" % (recid % 60), "SLATE": "16:%02d:00:00" % (recid % 60),
+            "TAKENOTES": note, "PRINT": "Y" if note.startswith("Print") else "N",
+            "NOTETOEDITOR": False, "SHOWONCOVERPAGE": False, "SSMARKS": "",
+            "QAWITHPREVIOUS": False, "CHYRON_NUM": ""})
+
     sql.comment("Work times of the days shot")
     first_day = {c: min(d) for c, d in cast_days.items()}
     last_day = {c: max(d) for c, d in cast_days.items()}
@@ -1413,12 +1460,38 @@ def main():
 
         for order, c in enumerate(called):
             code = ("S" if first_day[c] == n else "") + "W" + ("F" if last_day[c] == n else "")
-            sql.insert("WORKTIMES", {
+            row = {
                 "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{c}"],
                 "PERSONID": people[f"cast{c}"], "status": code, "wdrb": at(call - 30 + 15 * order),
                 "set": at(call + 60), "DISMISS_SET": at(call + 600 - 20 * order),
                 "DISMISS_WDRB": at(call + 620 - 20 * order), "meal_out": at(call + 360),
-                "meal_in": at(call + 390), "hide": False})
+                "meal_in": at(call + 390), "hide": False}
+            if n == 3:
+                # Stage 2 at Mare Island: the cast travel from the hotel and back.
+                row.update({"status": code + "TR", "travel_toloc": at(call - 75),
+                            "travel_atloc": at(call - 35),
+                            "travel_leaveloc": at(call + 640 - 20 * order),
+                            "travel_athq": at(call + 680 - 20 * order)})
+            sql.insert("WORKTIMES", row)
+        # Cast between their first and last day who are not called today are held.
+        for c in sorted(cast_days):
+            if first_day[c] < n < last_day[c] and n not in cast_days[c]:
+                sql.insert("WORKTIMES", {
+                    "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{c}"],
+                    "PERSONID": people[f"cast{c}"], "status": "H", "hide": False})
+        # A cast member who starts later rehearses with the director on the first day and is
+        # held (on a weekly deal) until the start.
+        later = min((c for c in cast_days if first_day[c] > SHOT_DAYS), default=None)
+        if later is not None and n > 1:
+            sql.insert("WORKTIMES", {
+                "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{later}"],
+                "PERSONID": people[f"cast{later}"], "status": "H", "hide": False})
+        if later is not None and n == 1:
+            sql.insert("WORKTIMES", {
+                "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{later}"],
+                "PERSONID": people[f"cast{later}"], "status": "R",
+                "wdrb": at(call + 240), "set": at(call + 270), "DISMISS_SET": at(call + 330),
+                "DISMISS_WDRB": at(call + 345), "hide": False})
         extras = {}
         for x in day_scenes:
             for k, cnt in scenes[x][6].items():
@@ -1430,6 +1503,13 @@ def main():
                 "PERSONID": people["casting"], "set": at(call + 15), "meal_out": at(call + 375),
                 "meal_in": at(call + 405), "DISMISS_SET": at(call + 540), "QUANTITY": cnt,
                 "RATE": 182.0, "ADJUST": 0.0, "ot": 0.5 * (n - 1), "hide": False})
+        if n == 1 and extras:
+            # Logged twice by mistake; the second entry is kept off the report.
+            k, cnt = next(iter(extras.items()))
+            sql.insert("WORKTIMES", {
+                "SHOOTDAYID": n, "CATEGORY": 2, "ATTRIBUTE": attr[k],
+                "PERSONID": people["casting"], "set": at(call + 15), "QUANTITY": cnt,
+                "RATE": 182.0, "hide": True})
         for key, title, dept_index, seq in jobs:
             if key in JOB_DAYS and n not in JOB_DAYS[key]:
                 continue
@@ -1441,12 +1521,6 @@ def main():
                 "meal_out": at(call + 360), "meal_in": at(call + 390),
                 "ot": 1.0 + early / 60.0, "mpv": 1.0 if (n == 2 and early >= 45) else 0.0,
                 "hide": False})
-
-    # --- Budget ------------------------------------------------------------------------------
-    write_budget(sql)
-
-    w.write("\nCOMMIT;\n")
-    sys.stdout.write(w.getvalue())
 
 
 def call_sheet_comments(sql, sep_id):
