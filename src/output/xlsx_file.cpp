@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <set>
 
 #include "output/atomic_file.h"
@@ -67,8 +68,10 @@ double DisplayWidth(const TableCell& cell) {
       return 0;
     case TableCell::Kind::Text:
       return static_cast<double>(Characters(cell.text));
-    case TableCell::Kind::Number:
-      return static_cast<double>(std::to_string(cell.number).find_last_not_of("0.") + 1);
+    case TableCell::Kind::Number: {
+      char text[32];
+      return static_cast<double>(std::snprintf(text, sizeof text, "%.15g", cell.number));
+    }
     case TableCell::Kind::Amount:
       return static_cast<double>(std::to_string(static_cast<long long>(cell.number)).size() + 4);
     case TableCell::Kind::Date:

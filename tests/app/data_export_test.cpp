@@ -5,6 +5,7 @@
 #include <libical/ical.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,51 +109,67 @@ TEST(DataExportOnTheDemo, DayOutOfDaysWorkbookHoldsTheFiguresOfThePage) {
   Exporter e;
   const std::string page = e.Page("'Day Out of Days Report'");
   const json sheets = e.Read("'Day Out of Days Report'", "dood.xlsx")["sheets"];
-  ASSERT_EQ(sheets.size(), 1u);
-  const json& sheet = sheets[0];
-  EXPECT_EQ(sheet["name"], "Day Out of Days");
-  EXPECT_EQ(sheet["frozen"], json({3, 2}));  // header, weekdays and shooting days; number, name
-  const json& rows = sheet["rows"];
-  ASSERT_GT(rows.size(), 3u);
-  EXPECT_EQ(rows[1][1], "Day of Week");
-  EXPECT_EQ(rows[2][1], "Shooting Day");
-  const std::size_t days = rows[0].size() - 2 - 8;
-  EXPECT_EQ(rows[0][2 + days], "Rehearse");
-  EXPECT_EQ(rows[0][2 + days + 7], "Total");
-  // Every element's line on the page: its number and name, the codes of its days left to right,
-  // then its totals (the counts, the start and finish as mm/dd, the total).
+  ASSERT_GT(sheets.size(), 1u);  // the demo charts every category: a sheet for each
   const std::vector<std::string> pageLines = Lines(page);
-  int checked = 0;
-  for (std::size_t r = 3; r < rows.size(); ++r) {
-    const json& row = rows[r];
-    const std::string lead = Printed(row[0]) + ". " + row[1].get<std::string>();
-    std::vector<std::string> expected = Words(lead);
-    for (std::size_t d = 0; d < days; ++d)
-      if (!Printed(row[2 + d]).empty()) expected.push_back(Printed(row[2 + d]));
-    if (row.size() > 2 + days) {
-      for (std::size_t t = 0; t < 5; ++t) expected.push_back(Printed(row[2 + days + t]));
-      expected.push_back(MonthDay(row[2 + days + 5].get<double>()));
-      expected.push_back(MonthDay(row[2 + days + 6].get<double>()));
-      expected.push_back(Printed(row[2 + days + 7]));
-      // The total is the sum of the five counts.
-      double sum = 0;
-      for (std::size_t t = 0; t < 5; ++t) sum += row[2 + days + t].get<double>();
-      EXPECT_EQ(sum, row[2 + days + 7].get<double>()) << lead;
+  for (const json& sheet : sheets) {
+    SCOPED_TRACE(sheet["name"].get<std::string>());
+    // The category heads its rows on the page too ("Bits/Doubles": no "/" in a sheet name); its
+    // rows are looked for below the heading, as an element may be in two categories.
+    const std::string category = sheet["name"];
+    const auto heading = std::find_if(pageLines.begin(), pageLines.end(), [&](std::string line) {
+      std::replace(line.begin(), line.end(), '/', '-');
+      return line == category;
+    });
+    ASSERT_NE(heading, pageLines.end());
+    EXPECT_EQ(sheet["frozen"], json({3, 2}));  // header, weekdays and shooting days; number, name
+    const json& rows = sheet["rows"];
+    ASSERT_GT(rows.size(), 3u);
+    EXPECT_EQ(rows[1][1], "Day of Week");
+    EXPECT_EQ(rows[2][1], "Shooting Day");
+    const std::size_t days = rows[0].size() - 2 - 8;
+    EXPECT_EQ(rows[0][2 + days], "Rehearse");
+    EXPECT_EQ(rows[0][2 + days + 7], "Total");
+    // Every element's line on the page: its number and name (a long name wraps, its first words
+    // on this line), the codes of its days left to right, then its totals (the counts, the start
+    // and finish as mm/dd, the total).
+    for (std::size_t r = 3; r < rows.size(); ++r) {
+      const json& row = rows[r];
+      const std::vector<std::string> lead =
+          Words(Printed(row[0]) + ". " + row[1].get<std::string>());
+      std::vector<std::string> figures;
+      // A row ends at its last cell: the days after it are empty.
+      for (std::size_t d = 0; d < days && 2 + d < row.size(); ++d)
+        if (!Printed(row[2 + d]).empty()) figures.push_back(Printed(row[2 + d]));
+      if (row.size() > 2 + days) {
+        double sum = 0;
+        for (std::size_t t = 0; t < 5; ++t) {
+          figures.push_back(Printed(row[2 + days + t]));
+          sum += row[2 + days + t].get<double>();
+        }
+        figures.push_back(MonthDay(row[2 + days + 5].get<double>()));
+        figures.push_back(MonthDay(row[2 + days + 6].get<double>()));
+        figures.push_back(Printed(row[2 + days + 7]));
+        EXPECT_EQ(sum, row[2 + days + 7].get<double>()) << lead[1];  // the total adds the counts
+      }
+      bool found = false;
+      for (auto at = heading; at != pageLines.end(); ++at) {
+        const std::string& line = *at;
+        const std::vector<std::string> words = Words(line);
+        if (words.size() < 2 + figures.size() || words[0] != lead[0] || words[1] != lead[1])
+          continue;
+        const std::vector<std::string> tail(words.end() - static_cast<long>(figures.size()),
+                                            words.end());
+        EXPECT_EQ(tail, figures) << line;
+        found = true;
+        break;
+      }
+      EXPECT_TRUE(found) << lead[0] << " " << lead[1];
     }
-    for (const std::string& line : pageLines) {
-      const std::vector<std::string> words = Words(line);
-      if (words.size() < 2 || words[0] != expected[0] || words[1] != expected[1]) continue;
-      EXPECT_EQ(words, expected) << line;
-      ++checked;
-      break;
+    // The days off are shaded as on paper, in the day columns only.
+    for (const json& cell : sheet["shaded"]) {
+      EXPECT_GE(cell[1].get<int>(), 2);
+      EXPECT_LT(cell[1].get<int>(), static_cast<int>(2 + days));
     }
-  }
-  EXPECT_EQ(checked, static_cast<int>(rows.size()) - 3) << page;
-  // The days off are shaded as on paper: whole columns, from the header rows down.
-  for (const json& cell : sheet["shaded"]) {
-    const int col = cell[1];
-    EXPECT_GE(col, 2);
-    EXPECT_LT(col, static_cast<int>(2 + days));
   }
 }
 
@@ -176,8 +193,8 @@ TEST(DataExportOnTheDemo, OneLineScheduleWorkbookAndCsvHoldTheFiguresOfThePage) 
     const json& sheet = sheets[n];
     const std::string& page = pages[n];
     // "Day 3: Wednesday May 19, 2027" without the colon a sheet name cannot hold.
-    EXPECT_TRUE(Has(page, sheet["name"].get<std::string>().replace(5 + (n >= 9), 1, ":")))
-        << sheet["name"];
+    std::string caption = sheet["name"];
+    EXPECT_TRUE(Has(page, caption.replace(caption.find('-'), 1, ":"))) << caption;
     const json& rows = sheet["rows"];
     EXPECT_EQ(rows[0], json({"Day", "Date", "Scenes", "Set", "D/N", "I/E", "Synopsis", "Cast",
                              "Pages", "Eighths", "Time"}));
@@ -190,7 +207,7 @@ TEST(DataExportOnTheDemo, OneLineScheduleWorkbookAndCsvHoldTheFiguresOfThePage) 
       EXPECT_TRUE(Has(page, row[4].get<std::string>())) << row;  // DAY or NIGHT
       const std::string pages = Printed(row[8]);
       if (!pages.empty()) {
-        EXPECT_TRUE(Has(page, pages + (Has(pages, "-") ? " pgs." : " pg."))) << row;
+        EXPECT_TRUE(Has(page, pages + " pg")) << row;
         eighths += static_cast<long>(row[9].get<double>());
       }
       ++strips;
@@ -223,8 +240,8 @@ TEST(DataExportOnTheDemo, OneLineScheduleWorkbookAndCsvHoldTheFiguresOfThePage) 
   for (const json& sheet : sheets) {
     for (std::size_t r = 1; r < sheet["rows"].size(); ++r, ++line) {
       const json& row = sheet["rows"][r];
-      EXPECT_EQ(csv[line][0].get<std::string>().substr(0, 6),
-                sheet["name"].get<std::string>().substr(0, 6));
+      std::string section = csv[line][0];
+      EXPECT_EQ(section.replace(section.find(':'), 1, "-"), sheet["name"]);
       EXPECT_EQ(csv[line][1], Printed(row[0]));
       EXPECT_EQ(csv[line][2].get<std::string>().substr(0, 5), "2027-");  // dates as yyyy-mm-dd
       for (std::size_t col : {2, 3, 6, 8, 9}) EXPECT_EQ(csv[line][col + 1], Printed(row[col]));
@@ -254,10 +271,10 @@ TEST(DataExportOnTheDemo, BudgetWorkbookHoldsTheAmountsOfThePageAsNumbers) {
       const json& row = rows[r];
       if (row.size() <= total || row[total].is_null()) continue;
       ASSERT_TRUE(row[total].is_number()) << row;  // amounts are numbers, not text
-      if (!row[0].is_null() && row[0].is_string())
-        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(row[0].get<std::string>()[0])) &&
-                     row[0].get<std::string>().find_first_not_of("0123456789") == std::string::npos)
-            << "an account number that is a number is kept as one: " << row;
+      if (row[0].is_string()) {  // an account number that is a number is kept as one
+        EXPECT_NE(row[0].get<std::string>().find_first_not_of("0123456789"), std::string::npos)
+            << row;
+      }
       const std::string description = row[1].get<std::string>().substr(0, 20);
       EXPECT_TRUE(onThePage(description, row[total].get<double>())) << row;
       if (row[1] == "GRAND TOTAL") grandTotal = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 
 #include "component/component.h"
@@ -126,7 +127,8 @@ DayEvents::DayEvents(Component& c) {
     event.date = day.date;
     event.description = Trim(FieldText(separators, "DESC"));
     std::int32_t location = static_cast<std::int32_t>(separators.Field("LOCATIONID").Number());
-    if (kind == '2') {
+    day.shooting = kind == '2';
+    if (day.shooting) {
       auto found = shootingAt.find(day.seqNum);
       if (found == shootingAt.end()) continue;
       const ShootingDay& shootingDay = *found->second;
@@ -160,9 +162,13 @@ DayEvents::DayEvents(Component& c) {
 DayEvents::~DayEvents() = default;
 
 std::vector<const BoardDay*> DayEvents::Between(double after, double through) const {
+  // The stretch reaches back to the day break before `after` (the board's start when none).
+  double from = -std::numeric_limits<double>::infinity();
+  for (const BoardDay& day : days_)
+    if (day.shooting && day.seqNum <= after) from = std::max(from, day.seqNum);
   std::vector<const BoardDay*> days;
   for (const BoardDay& day : days_)
-    if (day.seqNum > after && day.seqNum <= through) days.push_back(&day);
+    if (day.seqNum > from && day.seqNum <= through) days.push_back(&day);
   return days;
 }
 

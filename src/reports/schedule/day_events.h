@@ -19,7 +19,8 @@ struct Component;
 struct BoardDay {
   double seqNum = 0;  // SEQ_NUM of the separator
   std::int32_t stripId = 0;
-  long date = 0;  // date serial
+  long date = 0;          // date serial
+  bool shooting = false;  // a day break, not a rehearsal, travel or holiday day
   DayEvent event;
 };
 
@@ -30,7 +31,9 @@ class DayEvents {
   explicit DayEvents(Component& c);
   ~DayEvents();
 
-  // The days whose separators stand after board position `after` up to `through` inclusive.
+  // The days of a stretch of the board that ends at the day break at `through`: the days whose
+  // separators stand after board position `after` up to `through` inclusive, and the rehearsal,
+  // travel and holiday days between the day break before them and the first of them.
   std::vector<const BoardDay*> Between(double after, double through) const;
   // The days on dates first to last inclusive (date serials).
   std::vector<const BoardDay*> OnDates(long first, long last) const;
