@@ -105,7 +105,9 @@ void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code) {
   cmd->add_flag("--changes", a->changes,
                 "compare with the last document kept of the same report, options and project: "
                 "list the changes on a first page and mark them on the pages");
-  cmd->add_option("-o", a->output, "write the result to FILE (.pdf, .png, .svg, .json)");
+  cmd->add_option("-o", a->output,
+                  "write the result to FILE (.pdf, .png, .svg, .json; the tables of a tabular "
+                  "report as .xlsx or .csv; the shooting days as .ics)");
   CLI::Option* printer =
       cmd->add_option("--printer", a->printer,
                       "send the document to the printer NAME as a PDF (without NAME: the default "

@@ -1,5 +1,6 @@
 // The day out of days of a season board: the grid built from the project, the chart laid out on
-// a page recorder, and the whole print through the dialog and the job launcher into a PDF.
+// a page recorder, and the whole print through the dialog and the job launcher into a PDF, and
+// into an XLSX workbook (the chart laid out with its table beside it, then the workbook written).
 // Boards made by ../shared/bench/make_board.py (run from the project root after a build) of
 // 1,250, 2,500 and 5,000 scene strips over 100, 200 and 400 shooting days, each with 100 cast and
 // 400 other elements: the cost should grow with days times elements. The machine is shared, so
@@ -16,6 +17,7 @@
 #include "component/job_registry.h"
 #include "dialog/dialog.h"
 #include "dialog/print_procedures.h"
+#include "output/data_files.h"
 #include "output/page_recorder.h"
 #include "output/render.h"
 #include "reports/dood/dood.h"
@@ -107,6 +109,29 @@ void DodToPdf(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// What a user waits for with -o FILE.xlsx: the same run, the table book filled beside the pages,
+// and the workbook written.
+void DodToXlsx(benchmark::State& state) {
+  Session s(static_cast<int>(state.range(0)));
+  Component& c = s.reports.component();
+  const std::string xlsx = "/tmp/vantprint-bench-dood.xlsx";
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    PageRecorder device(DeviceKind::Preview, &s.ui);
+    TableBook tables;
+    c.outputDevice = &device;
+    c.tables = &tables;
+    RunLaunchProcedure(c, launch_code::kDayOutOfDays, "ALL", "", "", "");
+    c.outputDevice = nullptr;
+    c.tables = nullptr;
+    WriteXlsx(tables, xlsx);
+    rows = 0;
+    for (const Table& table : tables.Tables()) rows += table.rows.size();
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(DodBuildGrid)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(DodPrintChart)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(DodToPdf)
@@ -115,5 +140,6 @@ BENCHMARK(DodToPdf)
     ->Arg(400)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(DodToXlsx)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

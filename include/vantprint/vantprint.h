@@ -38,7 +38,9 @@ struct ReportRequest {
   // are listed on a first page and marked on the pages (ReportResult::changes).
   bool markChanges = false;
   std::string outputPath;  // where the document goes; the extension picks the format
-                           // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+                           // (.pdf, .png one file per page, .svg, .json; .xlsx or .csv for
+                           // a tabular report's tables, .ics for the shooting days); ""
+                           // writes nothing
   // Also send the document to a printer of the system as a PDF titled with the report's name:
   // the one named, or the default destination when printer is "". The print set-up shows the
   // printers and may choose another.

@@ -53,9 +53,11 @@ int vantprint_report_name(vantprint_component* component, int display_mode, int 
  * box 0 or 1, an option group the caption of one of its buttons, an option button named by its
  * designer name 1, a text box its text); create_document 1 also keeps the document in the
  * report directory; output_path's extension picks the format (.pdf, .png one file per page,
- * .svg, .json). *pages is the number of pages printed, or 0 when the run stopped with a message
- * (then vantprint_last_error gives it and the status is still VANTPRINT_OK). An unknown report,
- * control or value is VANTPRINT_INVALID_ARGUMENT. */
+ * .svg, .json; .xlsx or .csv for the tables of a tabular report, .ics for the shooting days of
+ * the one-line schedule, the calendar and the call sheet; a report without that form is
+ * VANTPRINT_FAILED, naming it, and writes nothing). *pages is the number of pages printed, or 0
+ * when the run stopped with a message (then vantprint_last_error gives it and the status is still
+ * VANTPRINT_OK). An unknown report, control or value is VANTPRINT_INVALID_ARGUMENT. */
 int vantprint_print_report(vantprint_component* component, const char* report, int display_mode,
                            const char* day, const char* const* settings, int create_document,
                            const char* output_path, int* pages);

@@ -20,6 +20,8 @@
 namespace vantprint {
 
 class OutputDevice;
+class TableBook;
+class DayCalendar;
 namespace dialog {
 class PrintingDialog;
 }
@@ -59,6 +61,11 @@ struct Component {
 
   LaunchRecord launchRecord;
   OutputDevice* outputDevice = nullptr;
+  // Where the tabular reports put their rows and the schedule reports their days, beside the
+  // pages, when the run is asked for the data (a spreadsheet, CSV or calendar file); null when
+  // only pages are wanted. Set by the viewer with the output device, cleared with it.
+  TableBook* tables = nullptr;
+  DayCalendar* shootingDays = nullptr;
   // The report selection dialog, created on first use and kept while the component lives.
   std::shared_ptr<dialog::PrintingDialog> printingDialog;
 

@@ -16,10 +16,15 @@ namespace vantprint::dialog {
 
 namespace {
 
-// The OutputDevice is the viewer's only while the run lasts.
+// The OutputDevice, and the table book and day calendar beside it, are the viewer's only while
+// the run lasts.
 struct DeviceRelease {
   Component& c;
-  ~DeviceRelease() { c.outputDevice = nullptr; }
+  ~DeviceRelease() {
+    c.outputDevice = nullptr;
+    c.tables = nullptr;
+    c.shootingDays = nullptr;
+  }
 };
 
 bool Refuse(Component& c, const char* text) {

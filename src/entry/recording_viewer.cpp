@@ -12,6 +12,7 @@
 #include "component/component.h"
 #include "component/query_helpers.h"
 #include "dialog/dialog.h"
+#include "output/data_files.h"
 #include "output/dates.h"
 #include "output/page_recorder.h"
 #include "output/render.h"
@@ -75,6 +76,8 @@ RecordingViewer::RecordingViewer(Component& c, ViewerOptions options)
     : c_(c),
       options_(std::move(options)),
       recorder_(std::make_unique<PageRecorder>(DeviceKind::Preview, c.ui)),
+      tables_(std::make_unique<TableBook>()),
+      days_(std::make_unique<DayCalendar>()),
       directory_(DefaultReportDirectory()) {
   if (options_.listPrinters || options_.sendToPrinter) {
     recorder_->SetPrintSetupPreparation([this](PrintSetupRequest& request) {
@@ -90,7 +93,10 @@ RecordingViewer::RecordingViewer(Component& c, ViewerOptions options)
   }
 }
 
-RecordingViewer::~RecordingViewer() = default;
+RecordingViewer::~RecordingViewer() {
+  if (c_.tables == tables_.get()) c_.tables = nullptr;
+  if (c_.shootingDays == days_.get()) c_.shootingDays = nullptr;
+}
 
 void RecordingViewer::SetReportDirectory(const std::string& directory) {
   directory_ = directory.empty() ? DefaultReportDirectory() : directory;
@@ -99,6 +105,10 @@ void RecordingViewer::SetReportDirectory(const std::string& directory) {
 
 void RecordingViewer::ConnectOutputDevice(OutputDevice*& device) {
   device = recorder_.get();
+  // The reports fill the book or the calendar only when the result is to hold them.
+  const OutputForm form = OutputFormOf(options_.resultPath);
+  c_.tables = form == OutputForm::Tables ? tables_.get() : nullptr;
+  c_.shootingDays = form == OutputForm::Calendar ? days_.get() : nullptr;
 }
 
 void RecordingViewer::DocumentSwitch(int value) {
@@ -168,7 +178,7 @@ void RecordingViewer::ShowResult() {
     doc = &revised;
   }
   std::vector<std::string> files;
-  if (!options_.resultPath.empty()) files = WriteDocument(*doc, options_.resultPath);
+  if (!options_.resultPath.empty()) files = WriteResult(*doc);
   if (createDocument_) {
     std::error_code ec;
     fs::create_directories(directory_, ec);
@@ -210,6 +220,27 @@ void RecordingViewer::SendToChosenPrinter(const Document& doc,
   } catch (const PrintingError& e) {
     if (c_.ui) c_.ui->Notify(e.what(), kPrintingTitle, MessageIcon::Critical);
   }
+}
+
+std::vector<std::string> RecordingViewer::WriteResult(const Document& doc) {
+  const std::string& path = options_.resultPath;
+  const std::string report = documentName_.empty() ? "This report" : documentName_;
+  switch (OutputFormOf(path)) {
+    case OutputForm::Pages:
+      return WriteDocument(doc, path);
+    case OutputForm::Tables:
+      if (tables_->Empty())
+        throw OutputError(report + " has no tabular form: write it as .pdf, .png, .svg or .json");
+      WriteTables(*tables_, path);
+      return {path};
+    case OutputForm::Calendar:
+      if (days_->Empty())
+        throw OutputError(report + " has no calendar form: .ics is written for the one-line " +
+                          "schedule, the calendar and the call sheet");
+      WriteICalendar(*days_, path, c_.clock ? c_.clock->Now() : std::tm{});
+      return {path};
+  }
+  return {};
 }
 
 void RecordingViewer::BrowseSavedReports() {

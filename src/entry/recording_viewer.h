@@ -20,6 +20,8 @@ namespace vantprint {
 struct Component;
 struct Document;
 class PageRecorder;
+class TableBook;
+class DayCalendar;
 namespace dialog {
 class PrintingDialog;
 }
@@ -32,7 +34,8 @@ struct SavedReport {
 };
 
 struct ViewerOptions {
-  // Where the result display writes the document (.pdf, .png, .svg or .json); "" writes nothing.
+  // Where the result display writes the document (.pdf, .png, .svg or .json), its tables (.xlsx,
+  // .csv) or its shooting days (.ics); "" writes nothing.
   std::string resultPath;
   // Told of every document the result display shows, and of the files written for it.
   std::function<void(const Document&, const std::vector<std::string>& files)> onResult;
@@ -73,9 +76,13 @@ class RecordingViewer : public ReportViewer {
   // The report directory in use: the one handed over, else the default.
   const std::string& ReportDirectory() const { return directory_; }
   const PageRecorder& Recorder() const { return *recorder_; }
+  // The tables and the days the run gave (empty unless the result path asks for them).
+  const TableBook& Tables() const { return *tables_; }
+  const DayCalendar& ShootingDays() const { return *days_; }
 
  private:
   std::string SavedDocumentPath() const;
+  std::vector<std::string> WriteResult(const Document& doc);
   // Sends the document to the printer the accepted print set-up chose, if it chose one.
   void SendToChosenPrinter(const Document& doc, const std::vector<std::string>& files);
   KeptRecord Record() const;
@@ -86,6 +93,8 @@ class RecordingViewer : public ReportViewer {
   Component& c_;
   ViewerOptions options_;
   std::unique_ptr<PageRecorder> recorder_;
+  std::unique_ptr<TableBook> tables_;
+  std::unique_ptr<DayCalendar> days_;
   std::string directory_;
   std::string documentName_;
   bool createDocument_ = false;

@@ -16,6 +16,9 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   std::FILE* Stream() { return file_; }
+  // The temporary file's name, for a writer that opens the file by name; Commit then moves what
+  // it wrote into place.
+  const std::string& TempPath() const { return temp_; }
   // Appends bytes; a failed write is remembered and reported by Commit.
   void Write(const void* data, std::size_t size);
   // Flushes, closes and renames over the target; throws OutputError naming it on failure.

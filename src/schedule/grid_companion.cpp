@@ -87,27 +87,46 @@ void GridCompanion::LoadBoardFacts() {
   CloseRecordset(places);
 }
 
-std::string GridCompanion::FirstSummaryLine(const Recordset& strip) {
+GridCompanion::StripFacts GridCompanion::FactsOf(const Recordset& strip) {
   LoadBoardFacts();
+  StripFacts facts;
   const SceneHeading heading = ParseSceneHeading(FieldText(strip, "NAME"));
-  std::string set = heading.location;
-  if (set.empty()) {
+  facts.set = heading.location;
+  if (facts.set.empty()) {
     auto found = locationNames_.find(static_cast<std::int64_t>(strip.Field("LOCATIONID").Number()));
-    if (found != locationNames_.end()) set = found->second;
+    if (found != locationNames_.end()) facts.set = found->second;
   }
-  const std::string marker = InteriorExterior(FieldText(strip, "INT_EXT"), heading);
+  facts.interiorExterior = InteriorExterior(FieldText(strip, "INT_EXT"), heading);
+  facts.dayNight = DayOrNight(FieldText(strip, "DAY_NITE"), heading);
+  facts.synopsis = Trim(FieldText(strip, "DESC"));
+  auto found = castNumbers_.find(static_cast<std::int64_t>(strip.Field("STRIPID").Number()));
+  if (found != castNumbers_.end()) {
+    for (std::int64_t n : found->second)
+      facts.castNumbers += (facts.castNumbers.empty() ? "" : ", ") + std::to_string(n);
+  }
+  return facts;
+}
+
+namespace {
+
+std::string FirstLineOf(const GridCompanion::StripFacts& facts) {
+  return JoinNonEmpty({JoinNonEmpty({facts.interiorExterior, facts.set}, " "), facts.dayNight},
+                      " - ");
+}
+
+std::string SecondLineOf(const GridCompanion::StripFacts& facts) {
   return JoinNonEmpty(
-      {JoinNonEmpty({marker, set}, " "), DayOrNight(FieldText(strip, "DAY_NITE"), heading)}, " - ");
+      {facts.synopsis, facts.castNumbers.empty() ? "" : "Cast: " + facts.castNumbers}, " - ");
+}
+
+}  // namespace
+
+std::string GridCompanion::FirstSummaryLine(const Recordset& strip) {
+  return FirstLineOf(FactsOf(strip));
 }
 
 std::string GridCompanion::SecondSummaryLine(const Recordset& strip) {
-  LoadBoardFacts();
-  std::string cast;
-  auto found = castNumbers_.find(static_cast<std::int64_t>(strip.Field("STRIPID").Number()));
-  if (found != castNumbers_.end()) {
-    for (std::int64_t n : found->second) cast += (cast.empty() ? "" : ", ") + std::to_string(n);
-  }
-  return JoinNonEmpty({Trim(FieldText(strip, "DESC")), cast.empty() ? "" : "Cast: " + cast}, " - ");
+  return SecondLineOf(FactsOf(strip));
 }
 
 void GridCompanion::AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before) {
@@ -118,8 +137,9 @@ void GridCompanion::AddDayStrips(StripGrid& grid, int linesPerPage, double after
           NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + " ORDER BY SEQ_NUM");
   for (; !strips.IsEOF(); strips.MoveNext()) {
     const StripScenes scenes = StripSceneAndLength(*c_, strips, linesPerPage);
-    grid.rows.push_back({FieldText(strips, "STRIPID"), FirstSummaryLine(strips),
-                         SecondSummaryLine(strips), scenes.pages, scenes.scenes});
+    const StripFacts facts = FactsOf(strips);
+    grid.rows.push_back({FieldText(strips, "STRIPID"), FirstLineOf(facts), SecondLineOf(facts),
+                         scenes.pages, scenes.scenes});
   }
   CloseRecordset(strips);
 }

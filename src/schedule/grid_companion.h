@@ -71,6 +71,15 @@ class GridCompanion : public Companion {
     return strips.endPosition;
   }
 
+  // What the summary lines of a strip are made of.
+  struct StripFacts {
+    std::string interiorExterior;  // "INT.", "EXT.", "I/E."; "" when unknown
+    std::string set;               // from the heading, else the location's name
+    std::string dayNight;          // "DAY", "NIGHT", ...; "" when unknown
+    std::string synopsis;          // DESC, trimmed
+    std::string castNumbers;       // "1, 3"
+  };
+  StripFacts FactsOf(const Recordset& strip);
   // The summary lines of the current strip of a recordset over SCD.
   std::string FirstSummaryLine(const Recordset& strip);
   std::string SecondSummaryLine(const Recordset& strip);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +109,27 @@ TEST_F(CApiTest, ListsTheCatalogueAndPrintsAReportIntoAFile) {
       << vantprint_last_error(component);
   EXPECT_GT(pages, 0);
   EXPECT_NE(testing::PdfText(pdf).find("Scene List"), std::string::npos);
+
+  // The extension picks the data forms too: the scene list's table as CSV; a report without a
+  // calendar form fails, naming it, and writes nothing.
+  const std::string csv = dir.File("scenes.csv");
+  ASSERT_EQ(
+      vantprint_print_report(component, "Scene List", 0, nullptr, settings, 0, csv.c_str(), &pages),
+      VANTPRINT_OK)
+      << vantprint_last_error(component);
+  const std::string rows = testing::CommandOutput(
+      "python3 -c 'import csv,sys; r=list(csv.reader(open(sys.argv[1], newline=\"\"))); "
+      "print(r[0][0], len(r) > 1)' " +
+      csv);
+  EXPECT_EQ(rows, "Scene True\n");
+  const std::string ics = dir.File("scenes.ics");
+  EXPECT_EQ(
+      vantprint_print_report(component, "Scene List", 0, nullptr, settings, 0, ics.c_str(), &pages),
+      VANTPRINT_FAILED);
+  EXPECT_NE(std::string(vantprint_last_error(component)).find("Scene List has no calendar form"),
+            std::string::npos)
+      << vantprint_last_error(component);
+  EXPECT_FALSE(std::filesystem::exists(ics));
 }
 
 TEST_F(CApiTest, APrintThatStopsOrIsMisnamedSaysWhy) {

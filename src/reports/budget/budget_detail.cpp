@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reports/budget/budget_pages.h"
+#include "reports/budget/budget_table.h"
 #include "reports/budget/budget_text.h"
 
 namespace vantprint {
@@ -48,6 +49,8 @@ double PrintFigures(BudgetSheet& s, const BudgetLine& line, double y) {
     s.Text(kPer, y, "/" + UnitText(book, line.rateUnit, false));
   }
   s.Figure(s.TotalRight(), y, MoneyText(line.total));
+  TableFigures(s, line, line.quantity ? UnitText(book, line.quantityUnit, *line.quantity != 1) : "",
+               "/" + UnitText(book, line.rateUnit, false));
   return bottom;
 }
 
@@ -57,6 +60,7 @@ double PrintSummary(BudgetSheet& s, const BudgetLine& line, double y, double amo
   double bottom = std::max(s.Block(kAccount, y, kAccountWidth, line.account, bold),
                            s.Block(kDescription, y, kWideDescriptionWidth, line.description, bold));
   s.Figure(s.TotalRight(), y, MoneyText(amount), bold);
+  TableLine(s, line.account, line.description, amount);
   return bottom;
 }
 
@@ -74,6 +78,7 @@ void PrintAccountTotal(BudgetSheet& s, const BudgetLine& account, int depth) {
   s.SumRule(y);
   double bottom = s.Block(kDescription, y, kWideDescriptionWidth, text, true);
   s.Figure(s.TotalRight(), y, MoneyText(AccountTotal(s.book(), account)), true);
+  TableLine(s, "", text, AccountTotal(s.book(), account));
   s.MoveTo(std::max(bottom, y + kBudgetRowHeight) +
            (depth == 1 ? kAfterAccount : kAfterSubAccount));
 }
@@ -84,6 +89,7 @@ void PrintLine(BudgetSheet& s, const BudgetLine& line, int depth, bool openSubAc
     if (openSubAccounts && depth < kDeepestAccount) {
       s.MakeRoom(RowHeight(s, line, kWideDescriptionWidth) + 2 * kBudgetRowHeight);
       const double y = s.y();
+      TableText(s, line.account, line.description);
       s.MoveTo(std::max({s.Block(kAccount, y, kAccountWidth, line.account, true),
                          s.Block(kDescription, y, kWideDescriptionWidth, line.description, true),
                          y + kBudgetRowHeight}));
@@ -99,6 +105,7 @@ void PrintLine(BudgetSheet& s, const BudgetLine& line, int depth, bool openSubAc
   if (line.IsText()) {
     s.MakeRoom(RowHeight(s, line, kWideDescriptionWidth));
     const double y = s.y();
+    TableText(s, "", line.description);
     s.MoveTo(std::max(s.Block(kDescription, y, kWideDescriptionWidth, line.description),
                       y + kBudgetRowHeight));
     return;
@@ -142,6 +149,7 @@ void PrintAccountDetail(BudgetSheet& s, const BudgetLine& account, int depth,
     s.SetAccountInHand(&account, false);
     s.MakeRoomForAccount();
     s.CenteredHeading(s.y(), UpperCased(account.description));
+    TableText(s, account.account, UpperCased(account.description));
     s.Advance(kHeadingGap);
     s.SetAccountInHand(&account, true);
   }

@@ -6,6 +6,7 @@
 #include "progress/wait_box.h"
 #include "reports/budget/budget_pages.h"
 #include "reports/budget/budget_reports.h"
+#include "reports/budget/budget_table.h"
 
 namespace vantprint {
 
@@ -35,6 +36,7 @@ bool PrintWholeBudget(BudgetSheet& sheet) {
     if (i == 0) {
       sheet.SetAccountInHand(accounts[0], false);
       sheet.NewPage(BudgetPageKind::Detail);
+      StartDetailTable(sheet);
     }
     PrintAccountDetail(sheet, *accounts[i], 1, true);
   }
@@ -49,6 +51,7 @@ bool PrintOneAccount(BudgetSheet& sheet, std::int32_t key) {
   const BudgetLine& account = found ? *found : unknown;
   sheet.SetAccountInHand(&account, false);
   sheet.BeginFirstPage(BudgetPageKind::Detail);
+  StartDetailTable(sheet);
   if (Cancelled(sheet.component())) return false;
   PrintAccountDetail(sheet, account, 1, sheet.choice().accountDetail);
   return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/budget/budget_pages.h"
+#include "reports/budget/budget_table.h"
 #include "reports/budget/budget_text.h"
 
 namespace vantprint {
@@ -44,6 +45,7 @@ void PrintAccountLine(BudgetSheet& s, const BudgetLine& account) {
   s.Text(kAccount, y, account.account);
   double bottom = s.Block(kDescription, y, kTopsheetDescriptionWidth, account.description);
   s.Figure(s.TotalRight(), y, MoneyText(account.total));
+  TableLine(s, account.account, account.description, account.total);
   bottom = std::max(bottom, y + kBudgetRowHeight);
   if (s.choice().horizontalLines) s.RowRule(bottom - 20);
   s.MoveTo(bottom);
@@ -58,12 +60,14 @@ void PrintSectionTotals(BudgetSheet& s, std::int32_t section, const std::string&
   s.Text(kAccount, y, fringeAccount);
   s.Text(kDescription, y, "Total Fringes " + LabelOf(section));
   s.Figure(s.TotalRight(), y, MoneyText(fringes));
+  TableLine(s, fringeAccount, "Total Fringes " + LabelOf(section), fringes);
   s.Advance(kBudgetRowHeight + kTotalsLift);
   y = s.y();
   s.ShadeRow(y, kBudgetRowHeight);
   s.SumRule(y);
   s.Text(kDescription, y, "TOTAL " + LabelOf(section), true);
   s.Figure(s.TotalRight(), y, MoneyText(total), true);
+  TableLine(s, "", "TOTAL " + LabelOf(section), total);
   s.Advance(kBudgetRowHeight + kSectionGap);
 }
 
@@ -75,12 +79,14 @@ void PrintGrandTotal(BudgetSheet& s, double total) {
   s.SumRule(y - 40);
   s.Text(kDescription, y, "GRAND TOTAL", true);
   s.Figure(s.TotalRight(), y, MoneyText(total), true);
+  TableLine(s, "", "GRAND TOTAL", total);
   s.Advance(kBudgetRowHeight);
 }
 
 }  // namespace
 
 void PrintTopsheet(BudgetSheet& s) {
+  StartTopsheetTable(s);
   const BudgetBook& book = s.book();
   const std::vector<const BudgetLine*>& topLevel = book.Children(0);
   double grandTotal = 0;

@@ -9,6 +9,7 @@
 #include "progress/progress.h"
 #include "reports/calendar/calendar_book.h"
 #include "reports/calendar/calendar_pages.h"
+#include "reports/schedule/schedule_reports.h"
 
 namespace vantprint {
 
@@ -62,6 +63,7 @@ bool PrintCalendar(Component& c, double startDate, double endDate, CalendarStyle
   if (!ConfirmPrinter(c)) return false;
 
   const CalendarBook book(c);
+  if (c.shootingDays) DayEvents::Add(c, DayEvents(c).OnDates(start, end));
   const CalendarTitles titles = ReadCalendarTitles(c);
   const std::vector<long> pages = CalendarPageStarts(style, start, end);
   WaitBox& progress = ShowProgressWindow(c);

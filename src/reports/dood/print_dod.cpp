@@ -27,8 +27,7 @@ constexpr const char* kMeasureFontName = "Small Fonts";
 constexpr double kFontSize = 7;
 constexpr RgbColor kDayOffShade = Rgb(192, 192, 192);
 
-const std::array<const char*, 8> kTotalsHeadings = {" Rehearse", " Travel", " Work",   " Hold",
-                                                    " Holiday",  " Start",  " Finish", " Total"};
+}  // namespace
 
 const char* KindLabel(char kind) {
   switch (kind) {
@@ -42,6 +41,8 @@ const char* KindLabel(char kind) {
       return "";
   }
 }
+
+namespace {
 
 std::string MonthDay(long date) {
   return date == 0 ? "" : FormatDate(DateSerial{double(date)}, "mm/dd");
@@ -381,6 +382,7 @@ bool PrintDodGrid(Component& c, const DodGrid& grid) {
   device.SetHdrFontName(kFontName);
   device.SetHdrFontSize(8);
   device.SetHeader(HeaderText(c));
+  if (c.tables) TabulateDodGrid(*c.tables, grid);
   bool printed = grid.days.empty() || ChartPrinter(c, grid).Print();
   device.SetFont(font);
   return printed;

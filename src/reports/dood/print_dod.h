@@ -1,11 +1,14 @@
 // The day-out-of-days chart on paper.
 #pragma once
 
+#include <array>
+
 #include "reports/dood/dood_grid.h"
 
 namespace vantprint {
 
 struct Component;
+class TableBook;
 
 namespace dood {
 
@@ -17,7 +20,23 @@ namespace dood {
 // the first block of days, then every row for the next, each page saying which days it holds;
 // the totals stand after the last day. Margins of 1080 twips, never inside the printable area's
 // border. False when the user cancelled. Device errors propagate.
+// When the run is asked for the tables (c.tables), the chart goes there too (TabulateDodGrid).
 bool PrintDodGrid(Component& c, const DodGrid& grid);
+
+// The chart as tables: one per charted category when the page heads several, else one "Day Out
+// of Days". Its header row holds "No.", "Calendar Day", the days as "mm/dd" and the totals
+// headings; two heading rows follow ("Day of Week", "Shooting Day"); then one row per element:
+// its number, its name, the day codes, the counts as numbers and start and finish as dates. The
+// days off are shaded as on paper.
+void TabulateDodGrid(TableBook& book, const DodGrid& grid);
+
+// The totals headings of the chart, as the page turns them.
+inline constexpr std::array<const char*, 8> kTotalsHeadings = {
+    " Rehearse", " Travel", " Work", " Hold", " Holiday", " Start", " Finish", " Total"};
+
+// The shooting-day row's label of a day that is not a shooting day: "Travel Day", "Rehearsal",
+// "Holiday"; "" for another kind.
+const char* KindLabel(char kind);
 
 }  // namespace dood
 }  // namespace vantprint

@@ -5,6 +5,7 @@
 #include "companions/crew_directory.h"
 #include "component/component.h"
 #include "component/query_helpers.h"
+#include "output/table_book.h"
 #include "progress/progress.h"
 #include "reports/lists/directory_pages.h"
 #include "reports/lists/production_lists.h"
@@ -36,6 +37,10 @@ bool PrintCategoryList(Component& c, const std::string& categoryName,
   d.StartDoc();
   DirectoryPages pages(c, categoryName + " List");
   pages.PrintTitleBlock();
+  if (c.tables) {
+    c.tables->StartTable(categoryName + " List",
+                         {"No.", categoryName, "Name", "Address", "Phones"});
+  }
 
   Recordset elements =
       ROsqlString(c, "SELECT * FROM ATTRIBUTES WHERE CATEGORY = " + std::to_string(category) +
@@ -49,9 +54,19 @@ bool PrintCategoryList(Component& c, const std::string& categoryName,
     } else {
       pages.Line(name, 0, true);
     }
+    // The number as the cast list prints it, as a number in the tables.
+    const TableCell number =
+        cast ? TableCell::Number(elements.Field("SEQ_NUM").Number()) : TableCell::Blank();
     Recordset people = PeopleOfElement(c, FieldText(elements, "ATTRIBUTE"));
-    for (; !people.IsEOF(); people.MoveNext())
-      pages.Person(*crew, people, kPersonIndent, options.address, options.contact);
+    if (people.IsEOF() && c.tables) c.tables->AddRow({number, TableCell::Text(name)});
+    for (; !people.IsEOF(); people.MoveNext()) {
+      const DirectoryPages::PrintedPerson person =
+          pages.Person(*crew, people, kPersonIndent, options.address, options.contact);
+      if (c.tables) {
+        c.tables->AddRow({number, TableCell::Text(name), TableCell::Text(person.name),
+                          TableCell::Text(person.address), TableCell::Text(person.phones)});
+      }
+    }
     CloseRecordset(people);
     pages.Gap();
     progress.setProgressBarPercent(count > 0 ? static_cast<float>(done) / count : 1.0F);

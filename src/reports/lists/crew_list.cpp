@@ -11,6 +11,7 @@
 #include "component/component.h"
 #include "component/number_text.h"
 #include "component/query_helpers.h"
+#include "output/table_book.h"
 #include "progress/progress.h"
 #include "reports/lists/directory_pages.h"
 #include "reports/lists/production_lists.h"
@@ -94,6 +95,8 @@ bool PrintCrewList(Component& c, const ProductionListOptions& options) {
   d.StartDoc();
   DirectoryPages pages(c, "Crew List");
   pages.PrintTitleBlock();
+  if (c.tables)
+    c.tables->StartTable("Crew List", {"Department", "Job", "Name", "Address", "Phones"});
 
   bool firstHeading = true;
   std::optional<std::int32_t> headed;  // the department whose heading is printed
@@ -111,10 +114,22 @@ bool PrintCrewList(Component& c, const ProductionListOptions& options) {
             true);
         headed = job.department;
       }
-      if (people.IsEOF()) pages.Line(job.title, kJobIndent);
-      for (bool first = true; !people.IsEOF(); people.MoveNext(), first = false)
-        pages.Person(*crew, people, kPersonIndent, options.address, options.contact,
-                     first ? job.title : "", kJobIndent);
+      const std::string department =
+          job.department == 0 ? kJobsWithoutDepartment : departments[job.department].heading;
+      if (people.IsEOF()) {
+        pages.Line(job.title, kJobIndent);
+        if (c.tables) c.tables->AddRow({TableCell::Text(department), TableCell::Text(job.title)});
+      }
+      for (bool first = true; !people.IsEOF(); people.MoveNext(), first = false) {
+        const DirectoryPages::PrintedPerson person =
+            pages.Person(*crew, people, kPersonIndent, options.address, options.contact,
+                         first ? job.title : "", kJobIndent);
+        if (c.tables) {
+          c.tables->AddRow({TableCell::Text(department), TableCell::Text(job.title),
+                            TableCell::Text(person.name), TableCell::Text(person.address),
+                            TableCell::Text(person.phones)});
+        }
+      }
     }
     CloseRecordset(people);
     progress.setProgressBarPercent(static_cast<float>(i + 1) / jobs.size());

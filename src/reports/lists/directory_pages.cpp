@@ -107,19 +107,22 @@ void DirectoryPages::Gap() {
   y_ += LineHeight(d_);
 }
 
-void DirectoryPages::Person(CrewDirectory& crew, const Recordset& person, double indent,
-                            bool address, bool contact, const std::string& lead,
-                            double leadIndent) {
-  WrappedLine(lead, leadIndent, crew.ForwardName(person), indent, false);
+DirectoryPages::PrintedPerson DirectoryPages::Person(CrewDirectory& crew, const Recordset& person,
+                                                     double indent, bool address, bool contact,
+                                                     const std::string& lead, double leadIndent) {
+  PrintedPerson printed;
+  printed.name = crew.ForwardName(person);
+  WrappedLine(lead, leadIndent, printed.name, indent, false);
   constexpr double kDetailIndent = 360;
   if (address) {
-    const std::string lines = crew.AddressText(TextToInt32(FieldText(person, "ADDRESSID")));
-    if (!lines.empty()) Line(lines, indent + kDetailIndent);
+    printed.address = crew.AddressText(TextToInt32(FieldText(person, "ADDRESSID")));
+    if (!printed.address.empty()) Line(printed.address, indent + kDetailIndent);
   }
   if (contact) {
-    const std::string phones = crew.PhoneList(TextToInt32(FieldText(person, "PERSONID")));
-    if (!phones.empty()) Line(phones, indent + kDetailIndent);
+    printed.phones = crew.PhoneList(TextToInt32(FieldText(person, "PERSONID")));
+    if (!printed.phones.empty()) Line(printed.phones, indent + kDetailIndent);
   }
+  return printed;
 }
 
 }  // namespace vantprint

@@ -38,9 +38,12 @@ class DirectoryPages {
   void Gap();
 
   // The person of the current row of a query over PEOPLE: the name (beside the lead, when given),
-  // then the address and the phones below it when asked for.
-  void Person(CrewDirectory& crew, const Recordset& person, double indent, bool address,
-              bool contact, const std::string& lead = "", double leadIndent = 0);
+  // then the address and the phones below it when asked for. Returns what it printed.
+  struct PrintedPerson {
+    std::string name, address, phones;
+  };
+  PrintedPerson Person(CrewDirectory& crew, const Recordset& person, double indent, bool address,
+                       bool contact, const std::string& lead = "", double leadIndent = 0);
 
  private:
   void BreakPageIfPast(double height);

@@ -8,6 +8,7 @@
 #include "component/component.h"
 #include "component/query_helpers.h"
 #include "output/page_frame.h"
+#include "output/table_book.h"
 #include "progress/progress.h"
 #include "reports/logs/logs.h"
 #include "reports/logs/take_log.h"
@@ -52,6 +53,10 @@ class AudioPages {
   void StartReel(const std::string& reel) {
     reel_ = Trim(reel);
     lines_ = kFreshReel;
+    if (c_.tables) {
+      c_.tables->StartTable("Sound Reel " + reel_,
+                            {"SC", "TK", "TC-START", "DURATION", "DESCRIPTION", "Circled"});
+    }
   }
 
   // Before a take of `lines` lines: a new page when the page is full (or, with large margins,
@@ -89,6 +94,11 @@ class AudioPages {
     const double y = area_.top + lines_ * LineHeight(d_);
     MoveTo(d_, area_.left, y);
     d_.Text(PadRight(scene, SceneChars()));
+    if (c_.tables) {
+      c_.tables->AddRow({TableCell::Text(scene), TableCell::Text(take), TableCell::Text(timecode),
+                         TableCell::Text(Trim(duration)), TableCell::Text(description),
+                         TableCell::Text(circled ? "Y" : "")});
+    }
     const double takeLeft = area_.left + CharWidth() * SceneChars();
     MoveTo(d_, takeLeft, y);
     d_.Text(PadRight(take, kTakeChars) + PadRight(timecode, kTimecodeChars) +

@@ -11,6 +11,7 @@
 #include "component/number_text.h"
 #include "component/query_helpers.h"
 #include "output/page_frame.h"
+#include "output/table_book.h"
 #include "output/value_format.h"
 #include "progress/progress.h"
 #include "reports/logs/logs.h"
@@ -177,6 +178,12 @@ class ShotPages {
     NewPageTop(false);
     if (!section.rollKey.empty()) PrintRollBlock(section.rollKey);
     PrintColumnHeadings();
+    if (c_.tables) {
+      std::vector<std::string> header;
+      for (const Column& column : columns_) header.push_back(column.heading);
+      header.push_back("Circled");
+      c_.tables->StartTable(section.title, std::move(header));
+    }
   }
 
   void PrintTake(const Take& take) {
@@ -218,6 +225,12 @@ class ShotPages {
     }
     if (take.circled) CircleTake(take.take);
     y_ += rowHeight;
+    if (c_.tables) {
+      std::vector<TableCell> row;
+      for (const Column& column : columns_) row.push_back(TableCell::Text(take.*column.value));
+      row.push_back(TableCell::Text(take.circled ? "Y" : ""));
+      c_.tables->AddRow(std::move(row));
+    }
   }
 
   void Finish() {

@@ -4,8 +4,12 @@
 
 #include "companions/crew_directory.h"
 #include "component/query_helpers.h"
+#include "output/dates.h"
 #include "output/page_frame.h"
+#include "output/table_book.h"
 #include "progress/progress.h"
+#include "reports/schedule/day_events.h"
+#include "reports/schedule/length_cells.h"
 #include "reports/schedule/strip_lookup.h"
 #include "schedule/schedule.h"
 
@@ -24,9 +28,42 @@ constexpr double kColumnGap = 120;
 OneLineSchedule::OneLineSchedule(Component& c)
     : c_(c), crew_(CreateCrewDirectory(c)), strips_(std::make_unique<StripFinder>(c)) {
   title_ = ReadTitleFacts(c, *crew_);
+  if (c.tables) {
+    grid_ = CreateGridCompanion(c);
+    days_ = ShootingDays(c);
+  }
+  if (c.shootingDays) events_ = std::make_unique<DayEvents>(c);
 }
 
 OneLineSchedule::~OneLineSchedule() = default;
+
+void OneLineSchedule::StartTable(const ScheduleItem& item) {
+  c_.tables->StartTable(item.caption, {"Day", "Date", "Scenes", "Set", "D/N", "I/E", "Synopsis",
+                                       "Cast", "Pages", "Eighths", "Time"});
+}
+
+// A row of the item's table, from the same strip and length the lines of the page print.
+void OneLineSchedule::AddTableRow(const Recordset* strip, const PrintedLength& length) {
+  if (!strip) {
+    c_.tables->AddRow({TableCell::Blank(), TableCell::Blank(), TableCell::Text("?")});
+    return;
+  }
+  const double seq = strip->Field("SEQ_NUM").Number();
+  TableCell day, date;
+  for (const ShootingDay& shootingDay : days_) {
+    if (seq > shootingDay.previousBreak && seq < shootingDay.seqNum) {
+      day = TableCell::Number(shootingDay.number);
+      date = TableCell::Date(ParseStoredDate(shootingDay.StoredDate()).days);
+      break;
+    }
+  }
+  const GridCompanion::StripFacts facts = grid_->FactsOf(*strip);
+  c_.tables->AddRow({std::move(day), std::move(date), TableCell::Text(length.scenes),
+                     TableCell::Text(facts.set), TableCell::Text(facts.dayNight),
+                     TableCell::Text(facts.interiorExterior), TableCell::Text(facts.synopsis),
+                     TableCell::Text(facts.castNumbers), TableCell::Text(length.pages),
+                     EighthsCell(length.pages), TableCell::Text(length.time)});
+}
 
 bool OneLineSchedule::PrintItem(const ScheduleItem& item) {
   OutputDevice& d = *c_.outputDevice;
@@ -36,6 +73,8 @@ bool OneLineSchedule::PrintItem(const ScheduleItem& item) {
 
   ScheduleSheet sheet(c_, d, "One-Line Schedule ");
   sheet.PrintPageHeader();
+  if (c_.tables) StartTable(item);
+  if (events_) DayEvents::Add(c_, events_->Between(item.startPosition, item.endPosition));
   PrintTitleBlock(sheet, title_);
   PrintTitleRule(sheet, item.caption);
 
@@ -50,11 +89,13 @@ bool OneLineSchedule::PrintItem(const ScheduleItem& item) {
     SetDeviceFont(d, "Arial", 10);
     std::string scene = "Scene ?";
     PrintedLength length;
-    if (const Recordset* strip = strips_->Find(row.stripId)) {
+    const Recordset* strip = strips_->Find(row.stripId);
+    if (strip) {
       length = BoardLengthOf(c_, *strip);
       scene = "Scene " + length.scenes;
       total = AddPageLengths(total, length.pages);
     }
+    if (c_.tables) AddTableRow(strip, length);
     const std::string time = length.time.empty() ? "" : " " + length.time;
     const double timeColumn = sheet.Width() - d.TextWidth(time + "    ");
 

@@ -9,7 +9,9 @@
 #include "component/number_text.h"
 #include "component/query_helpers.h"
 #include "output/page_frame.h"
+#include "output/table_book.h"
 #include "progress/progress.h"
+#include "reports/schedule/length_cells.h"
 #include "reports/schedule/strip_lookup.h"
 #include "reports/schedule/title_block.h"
 
@@ -101,6 +103,10 @@ bool PrintSceneList(Component& c, const StripBlockOptions& options) {
   sheet.PrintPageHeader();
   PrintTitleBlock(sheet, ReadTitleFacts(c, *crew));
   PrintTitleRule(sheet, "");
+  if (c.tables) {
+    c.tables->StartTable("Scene List", {"Scene", "Heading", "Description", "Location", "Story Day",
+                                        "Pages", "Eighths", "Time"});
+  }
 
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     progress.setProgressBarPercent(static_cast<float>(i + 1) / scenes.size());
@@ -124,6 +130,13 @@ bool PrintSceneList(Component& c, const StripBlockOptions& options) {
                                          TextToInt32(FieldText(*strip, "SUBLOCID")));
       if (options.storyDay) text.storyDay = TrimBlanks(FieldText(*strip, "STORYDAY"));
       text.stripId = scenes[i].id;
+    }
+    if (c.tables) {
+      c.tables->AddRow({TableCell::Text(text.scene.substr(text.scene.find(' ') + 1)),
+                        TableCell::Text(text.heading), TableCell::Text(text.description),
+                        TableCell::Text(text.location), TableCell::Text(text.storyDay),
+                        TableCell::Text(text.pageText), EighthsCell(text.pageText),
+                        TableCell::Text(text.timeText)});
     }
     block.Print(text);
   }
