@@ -780,6 +780,121 @@ def supervisor_marks(sql, takes_logged, scene_rows):
                                    "FILLSTYLE": 1})
 
 
+# The script supervisor's daily report: the takes sent to the editor (by day, scene and take
+# counted back from the printed one: 0 the print, 1 the take before it) with their notes, marks and
+# chyron numbers, those also shown on the cover, and a take answering the one before it.
+EDITOR_TAKES = {
+    (1, "2", 0): {"note": "Print. Lucy's phone rings on cue; hold the tail for Nora's look.",
+                  "marks": "Sample tray in Nora's left hand; phone face down on the bench.",
+                  "chyron": "C-101", "cover": True},
+    (1, "44", 0): {"note": "Print. Clean pass; the dolly bump at 00:31 is out of frame.",
+                   "chyron": "C-102"},
+    (2, "7", 0): {"note": "Print. Sims fumbles the file on purpose - keep it.",
+                  "marks": "Incident report in the blue folder; coffee mug half full.",
+                  "chyron": "C-201", "cover": True},
+    (2, "26", 0): {"note": "Print. Best for the wide; focus buzz on the last line.",
+                   "chyron": "C-202"},
+    (3, "19", 0): {"note": "Print. Nora's hand shakes on the sheet - use it for the insert.",
+                   "marks": "Sheet folded back to the shoulders; Tom stands camera left of Nora. "
+                            "Anand's gloves on from the head of the take.",
+                   "chyron": "C-301", "cover": True},
+    (3, "20", 1): {"note": "Alternate reading of the blue-page speech, softer.",
+                   "chyron": "C-302"},
+    (3, "20", 0): {"note": "Print. Blue-page speech; Anand's new line lands at 00:41. Cut "
+                           "with the take before it.",
+                   "marks": "Anand takes her glasses off on 'before he went into the water'.",
+                   "qa": True, "chyron": "C-303"},
+    (3, "33", 0): {"note": "Print. Ray's line through the bars; hold the tail for Nora's exit.",
+                   "marks": "Ray's bruise on the right cheek; cell door closed throughout.",
+                   "chyron": "C-304", "cover": True},
+}
+# Video-assist frames kept in the project: the morgue scene's locked snapshot and, named for its
+# scene and take, the holding cell's printed take.
+VIDEO_ASSIST_FRAMES = [(4, "sc19_tk2.png", "morgue", True), (5, "33_TK4.png", "cell", False)]
+# Note lines kept for the people on camera: wardrobe, props and continuity to watch.
+ON_CAMERA_NOTES = {
+    1: ["Yellow slicker over the grey sweater; hood down indoors.", "Wedding ring, left hand.",
+        "Cut on the left palm (make-up) from sc 12 on.", ""],
+    2: ["Navy pea coat, collar up.", "Watch on the right wrist.", "", ""],
+    3: ["Uniform, badge left; hat off indoors.", "Carries the case file from sc 19.", "", ""],
+    8: ["Red cap, worn backwards after the fight.", "Bruise on the right cheek (sc 31 on).",
+        "Limps on the right leg.", ""],
+    10: ["Uniform; radio on the left shoulder.", "", "", ""],
+    11: ["Reading glasses on a chain; off after 'before he went into the water'.",
+         "Blue-page dialogue in sc 20.", "", ""],
+}
+# The header and chyron values entered for the production (unlisted names stay empty).
+SHEET_HEADER = {"EVENT": "Salt Harbor - principal photography, Lanternfish Pictures",
+                "TOPIC": "Stage days at Mare Island", "LIVE": "No (recorded)",
+                "CREWCHIEF": "A. Holm", "TYPEDBY": "M. Ostrowski",
+                "SHOOTSHEETER": "M. Ostrowski", "CHECKEDBY": "K. Mayfield"}
+SHEET_CHYRONS = {"PROGRAMNUM": PROD_NUMBER, "DIRECTORY": "Lanternfish Pictures editorial",
+                 "NEXTNET1": "Dailies net A (Avid bay 2)", "NEXTNET2": "Dailies net B (sound)",
+                 "INFO1": "Salt Harbor - stage block", "DLTOPIC": "Morgue and holding cell",
+                 "DLLOCATION": "Stage 2, Mare Island", "DLSPONSOR": "Lanternfish Pictures",
+                 "WEB": "dailies.lanternfish.example/salt-harbor", "DATEDICON": "Y"}
+
+
+def frame_png(kind):
+    """A 4:3 video-assist frame: the morgue's steel table, or the holding cell's bars."""
+    def pixel(x, y):
+        if y >= 108:
+            return (0, 0, 0) if not (6 <= x < 70 and 111 <= y < 117) else (230, 230, 230)
+        if kind == "morgue":
+            if 30 <= x < 130 and 62 <= y < 72:
+                return (190, 198, 205)  # steel table
+            if 36 <= x < 124 and 54 <= y < 62:
+                return (225, 228, 232)  # the sheet
+            if (36 <= x < 40 or 120 <= x < 124) and 72 <= y < 100:
+                return (120, 126, 132)  # legs
+            if 64 <= x < 96 and y < 16:
+                return (240, 244, 230)  # lamp
+            return (70, 92, 110) if y < 80 else (52, 60, 66)
+        if x % 20 < 4 and 10 <= y < 100:
+            return (60, 60, 64)  # bars
+        if 70 <= x < 90 and 40 <= y < 100:
+            return (150, 40, 40) if y < 48 else (90, 80, 70)  # red cap, figure
+        return (150, 140, 110) if y < 100 else (80, 76, 70)
+
+    return png(160, 120, pixel)
+
+
+def editor_fields(day, number, take, takes):
+    """The take log's editor-notes columns of one take (TAKENOTES only when it has its own)."""
+    marked = EDITOR_TAKES.get((day, number, takes - take), {})
+    fields = {"NOTETOEDITOR": bool(marked), "SHOWONCOVERPAGE": marked.get("cover", False),
+              "SSMARKS": marked.get("marks", ""), "QAWITHPREVIOUS": marked.get("qa", False),
+              "CHYRON_NUM": marked.get("chyron", "")}
+    if "note" in marked:
+        fields["TAKENOTES"] = marked["note"]
+    return fields
+
+
+def editor_notes_data(sql, attr):
+    """The frames, the on-camera notes and the header and chyron values of the daily report."""
+    sql.comment("Video-assist frames (IMAGES type 3), one kept zipped")
+    for image_id, name, kind, compressed in VIDEO_ASSIST_FRAMES:
+        data = frame_png(kind)
+        sql.insert("IMAGES", {"IMAGEID": image_id, "TYPE": 3, "CATEGORY": None,
+                              "ATTRIBUTE": None, "NAME": name, "COMPRESSED": compressed,
+                              "IMAGE": zipped(name, data) if compressed else data})
+    sql.comment("Note lines of the people on camera")
+    for num, lines in ON_CAMERA_NOTES.items():
+        row = {"KEY": "ATTRIBNOTES", "XREFNUM": attr[f"cast{num}"]}
+        row.update({f"DATA{i}": text for i, text in enumerate(lines, start=1)})
+        sql.insert("DATA", row)
+    sql.comment("Path registry: header and chyron values of the supervisor's daily report")
+    recid = 3
+    sql.insert("DATAPATHS", {"RECID": 1, "PARENT": 0, "NAME": "SYSDATA"})
+    for node, values in [(2, SHEET_HEADER), (3, SHEET_CHYRONS)]:
+        sql.insert("DATAPATHS", {"RECID": node, "PARENT": 1,
+                                 "NAME": "FREERUNHEADER" if node == 2 else "FREERUNCHYRON"})
+        for name, value in values.items():
+            recid += 1
+            sql.insert("DATAPATHS", {"RECID": recid, "PARENT": node, "NAME": name})
+            sql.insert("DATAVALUES", {"PARENT": recid, "DATA": value})
+
+
 def main():
     sql = Sql()
     w = sql.out
@@ -1143,7 +1258,7 @@ def main():
         if number in OWN_COLOURS:
             row["FORECOLOR"], row["BACKCOLOR"] = OWN_COLOURS[number]
         if number == "19":
-            row["LOCKED_SNAPSHOT"] = "sc19_tk2.jpg"
+            row["LOCKED_SNAPSHOT"] = "sc19_tk2.png"
         sql.insert("SCD", row)
 
     sql.comment("Strips off the board: the omitted scene")
@@ -1264,16 +1379,6 @@ def main():
                                       ("YELLOW", "*"), ("GREEN", "*")], start=1):
         sql.insert("DATA", {"KEY": "SYSDATA65", "XREFNUM": n, "DATA1": name, "DATA2": mark})
 
-    # --- Path registry -----------------------------------------------------------------------
-    sql.comment("Path registry: header values of the supervisor's daily report")
-    nodes = [(1, 0, "SYSDATA"), (2, 1, "FREERUNHEADER"), (3, 2, "TYPEDBY"), (4, 2, "CHECKEDBY"),
-             (5, 2, "CREWCHIEF"), (6, 1, "FREERUNCHYRON"), (7, 6, "PROGRAMNUM")]
-    for recid, parent, name in nodes:
-        sql.insert("DATAPATHS", {"RECID": recid, "PARENT": parent, "NAME": name})
-    for parent, value in [(3, "M. Ostrowski"), (4, "K. Mayfield"), (5, "A. Holm"),
-                          (7, PROD_NUMBER)]:
-        sql.insert("DATAVALUES", {"PARENT": parent, "DATA": value})
-
     # --- Calendar markings, planned shots, pictures ------------------------------------------
     sql.comment("Calendar markings outside the board")
     for date, kind, text in [(datetime.date(2027, 5, 13), 1, "Table read"),
@@ -1311,28 +1416,11 @@ def main():
     sql.insert("IMAGES", {"IMAGEID": 3, "TYPE": 2, "CATEGORY": 5, "ATTRIBUTE": attr["logbook"],
                           "NAME": "logbook.png", "COMPRESSED": True,
                           "IMAGE": zipped("logbook.png", logbook_png())})
+    editor_notes_data(sql, attr)
 
     # --- What was shot: shooting days, takes, rolls, work times ------------------------------
-    sql.comment("Shooting days already shot")
-    for n in range(1, SHOT_DAYS + 1):
-        date, numbers, call, weather, flags = DAYS[n - 1]
-        first_sub = scenes[numbers[0]][2]
-        sql.insert("SHOOTDAY", {
-            "RECID": n, "DATE": stored(date), "DATEVALUE": float(serial(date)),
-            "REHEARSALCALL": serial(date, *divmod(call + 30, 60)),
-            "CREWCALL": serial(date, *divmod(call, 60)),
-            "FIRSTSHOT": serial(date, *divmod(call + 75 + 5 * n, 60)),
-            "MEAL1START": serial(date, *divmod(call + 360, 60)),
-            "MEAL1END": serial(date, *divmod(call + 390, 60)) if n != 2 else None,
-            "WRAP": serial(date, *divmod(call + 11 * 60 + 10 * n, 60)),
-            "LOCATIONID": location_of[first_sub], "SUBLOCID": first_sub,
-            "COMMENTS1": ["First day. Lab generator failed at 2:10 PM; 25 minutes lost.",
-                          "Meal end not logged: company broke for a walking lunch.",
-                          "Scene 20 revised (blue pages) before camera; added coverage on "
-                          "Dr. Anand."][n - 1]})
-
-    sql.comment("Camera rolls, sound rolls, film stock")
-    rolls = {1: [1, 2], 2: [3, 4], 3: [5, 6]}
+    rolls = {1: [1, 2], 2: [3, 4], 3: [5, 6]}  # camera rolls of each day shot
+    sql.comment("Camera rolls")
     for n, day_rolls in rolls.items():
         date = DAYS[n - 1][0]
         for r in day_rolls:
@@ -1348,11 +1436,6 @@ def main():
                 "T_PUNCH_TC": f"0{r}:10:44:12", "TFRAMETYPE": "C",
                 "ROLLNOTES": "Shot at 24 fps, 180 degree shutter." if r != 4 else
                 "Shot at 24 fps. Scratch test requested on the last 50 feet."})
-            sql.insert("STOCKROLLS", {"RECID": r, "CR": pad(r, 10), "SHOOTDAYID": n,
-                                      "STOCKGOOD": 820 - 40 * (r % 3),
-                                      "STOCKWASTE": 120 + 15 * r, "STOCKSHORT": 60})
-        sql.insert("SRMASTER", {"RECID": n, "SR": pad(n, 10), "SHOOTDAYID": n, "MOS": False,
-                                "NOTES": "Polyphonic WAV, 48 kHz / 24-bit"})
 
     sql.comment("The take log of the days shot")
     recid = 0
@@ -1391,14 +1474,82 @@ def main():
                                                       tc_seconds % 60, recid % 24),
                     "SLATE": "%02d:%02d:%02d:00" % (minutes // 60, minutes % 60, recid % 60),
                     "TAKENOTES": note, "PRINT": "Y" if tk == takes else "N",
-                    "NOTETOEDITOR": tk == takes and si % 2 == 0,
-                    "SHOWONCOVERPAGE": tk == takes and si == 0, "SSMARKS": "",
-                    "QAWITHPREVIOUS": False, "CHYRON_NUM": ""})
+                    **editor_fields(n, number, tk, takes)})
 
     scene_rows = {}
     for i, (number, linetype, _) in enumerate(script_rows):
         scene_rows.setdefault(number, []).append((i + 1, linetype))
     supervisor_marks(sql, takes_logged, scene_rows)
+
+    write_shooting_days(sql, scenes, location_of, rolls, cast_days, attr, attr_cat, people, jobs,
+                        strip_id)
+
+    # --- Budget ------------------------------------------------------------------------------
+    write_budget(sql)
+
+    w.write("\nCOMMIT;\n")
+    sys.stdout.write(w.getvalue())
+
+
+def write_shooting_days(sql, scenes, location_of, rolls, cast_days, attr, attr_cat, people, jobs,
+                        strip_id):
+    """The actual shooting days (SHOOTDAY) and what hangs from them: calls and wrap, film stock,
+    sound rolls, the scenes completed, partly shot and added, and the work times of cast, extras
+    and crew."""
+    sql.comment("Shooting days already shot")
+    for n in range(1, SHOT_DAYS + 1):
+        date, numbers, call, weather, flags = DAYS[n - 1]
+        first_sub = scenes[numbers[0]][2]
+        sql.insert("SHOOTDAY", {
+            "RECID": n, "DATE": stored(date), "DATEVALUE": float(serial(date)),
+            "REHEARSALCALL": serial(date, *divmod(call + 30, 60)),
+            "CREWCALL": serial(date, *divmod(call, 60)),
+            "FIRSTSHOT": serial(date, *divmod(call + 75 + 5 * n, 60)),
+            "MEAL1START": serial(date, *divmod(call + 360, 60)),
+            "MEAL1END": serial(date, *divmod(call + 390, 60)) if n != 2 else None,
+            "WRAP": serial(date, *divmod(call + 11 * 60 + 10 * n, 60)),
+            "LOCATIONID": location_of[first_sub], "SUBLOCID": first_sub,
+            "COMMENTS1": [
+                "First day. Lab generator failed at 2:10 PM; 25 minutes lost.\n"
+                "Scene 12 omitted by the producers before call; its cast released.",
+                "Meal end not logged: company broke for a walking lunch.\n"
+                "Scene 49 not finished: lost the light on the office window; the close-ups "
+                "are picked up on Stage 2 tomorrow.\n"
+                "Camera and grip called 45 minutes early for the dolly track: meal penalties "
+                "for the early crew.",
+                "Scene 20 revised (blue pages) before camera; added coverage on Dr. Anand "
+                "shot as scene 20A.\nScene 49 completed (pick-ups from yesterday)."][n - 1]})
+
+    sql.comment("Film stock and sound rolls of the days shot")
+    for n, day_rolls in rolls.items():
+        for r in day_rolls:
+            sql.insert("STOCKROLLS", {"RECID": r, "CR": pad(r, 10), "SHOOTDAYID": n,
+                                      "STOCKGOOD": 820 - 40 * (r % 3),
+                                      "STOCKWASTE": 120 + 15 * r, "STOCKSHORT": 60})
+        sql.insert("SRMASTER", {"RECID": n, "SR": pad(n, 10), "SHOOTDAYID": n, "MOS": False,
+                                "NOTES": "Polyphonic WAV, 48 kHz / 24-bit"})
+    sql.insert("SRMASTER", {"RECID": SHOT_DAYS + 1, "SR": pad(SHOT_DAYS + 1, 10),
+                            "SHOOTDAYID": 3, "MOS": True,
+                            "NOTES": "Inserts of the autopsy instruments, no sound"})
+
+    sql.comment("Scenes against the shooting days: 12 omitted on day 1; 49 started on day 2 and "
+                "completed on day 3; 20A added on day 3 (no strip on the board)")
+    sql.out.write("UPDATE SCD SET COMPLETIONDAYID = 1 WHERE SCENENUM = '12';\n")
+    sql.out.write("UPDATE SCD SET COMPLETIONDAYID = 3, SHOOTDAYID = 3 WHERE SCENENUM = '49';\n")
+    date3 = DAYS[2][0]
+    for recid, scene, tk, note in [(9001, "49", "4", "Pick-up: Hollis close-up, window matched"),
+                                   (9002, "49", "5", "Print. Completes the scene."),
+                                   (9003, "20A", "1", "Added: Dr. Anand, new blue-page lines"),
+                                   (9004, "20A", "2", "Print.")]:
+        sql.insert("SCN", {
+            "RECID": recid, "SC": pad(scene, 10), "TK": tk, "CR": pad(6, 10), "SR": pad(3, 10),
+            "TAKEDATE": float(serial(date3)), "TAKETIME": time_serial(16, 10 + recid % 10 * 6),
+            "STRIPID": strip_id[scene.rstrip("A")], "SCENENUM": scene, "SHOOTDAYID": 3, "TYPE": 0,
+            "CAMERATIME": "00:01:05", "ACTIONTIME": "00:00:58", "LENS": "50mm",
+            "NDFTC": "06:08:%02d:00" % (recid % 60), "SLATE": "16:%02d:00:00" % (recid % 60),
+            "TAKENOTES": note, "PRINT": "Y" if note.startswith("Print") else "N",
+            "NOTETOEDITOR": False, "SHOWONCOVERPAGE": False, "SSMARKS": "",
+            "QAWITHPREVIOUS": False, "CHYRON_NUM": ""})
 
     sql.comment("Work times of the days shot")
     first_day = {c: min(d) for c, d in cast_days.items()}
@@ -1413,12 +1564,38 @@ def main():
 
         for order, c in enumerate(called):
             code = ("S" if first_day[c] == n else "") + "W" + ("F" if last_day[c] == n else "")
-            sql.insert("WORKTIMES", {
+            row = {
                 "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{c}"],
                 "PERSONID": people[f"cast{c}"], "status": code, "wdrb": at(call - 30 + 15 * order),
                 "set": at(call + 60), "DISMISS_SET": at(call + 600 - 20 * order),
                 "DISMISS_WDRB": at(call + 620 - 20 * order), "meal_out": at(call + 360),
-                "meal_in": at(call + 390), "hide": False})
+                "meal_in": at(call + 390), "hide": False}
+            if n == 3:
+                # Stage 2 at Mare Island: the cast travel from the hotel and back.
+                row.update({"status": code + "TR", "travel_toloc": at(call - 75),
+                            "travel_atloc": at(call - 35),
+                            "travel_leaveloc": at(call + 640 - 20 * order),
+                            "travel_athq": at(call + 680 - 20 * order)})
+            sql.insert("WORKTIMES", row)
+        # Cast between their first and last day who are not called today are held.
+        for c in sorted(cast_days):
+            if first_day[c] < n < last_day[c] and n not in cast_days[c]:
+                sql.insert("WORKTIMES", {
+                    "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{c}"],
+                    "PERSONID": people[f"cast{c}"], "status": "H", "hide": False})
+        # A cast member who starts later rehearses with the director on the first day and is
+        # held (on a weekly deal) until the start.
+        later = min((c for c in cast_days if first_day[c] > SHOT_DAYS), default=None)
+        if later is not None and n > 1:
+            sql.insert("WORKTIMES", {
+                "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{later}"],
+                "PERSONID": people[f"cast{later}"], "status": "H", "hide": False})
+        if later is not None and n == 1:
+            sql.insert("WORKTIMES", {
+                "SHOOTDAYID": n, "CATEGORY": 1, "ATTRIBUTE": attr[f"cast{later}"],
+                "PERSONID": people[f"cast{later}"], "status": "R",
+                "wdrb": at(call + 240), "set": at(call + 270), "DISMISS_SET": at(call + 330),
+                "DISMISS_WDRB": at(call + 345), "hide": False})
         extras = {}
         for x in day_scenes:
             for k, cnt in scenes[x][6].items():
@@ -1430,6 +1607,13 @@ def main():
                 "PERSONID": people["casting"], "set": at(call + 15), "meal_out": at(call + 375),
                 "meal_in": at(call + 405), "DISMISS_SET": at(call + 540), "QUANTITY": cnt,
                 "RATE": 182.0, "ADJUST": 0.0, "ot": 0.5 * (n - 1), "hide": False})
+        if n == 1 and extras:
+            # Logged twice by mistake; the second entry is kept off the report.
+            k, cnt = next(iter(extras.items()))
+            sql.insert("WORKTIMES", {
+                "SHOOTDAYID": n, "CATEGORY": 2, "ATTRIBUTE": attr[k],
+                "PERSONID": people["casting"], "set": at(call + 15), "QUANTITY": cnt,
+                "RATE": 182.0, "hide": True})
         for key, title, dept_index, seq in jobs:
             if key in JOB_DAYS and n not in JOB_DAYS[key]:
                 continue
@@ -1441,12 +1625,6 @@ def main():
                 "meal_out": at(call + 360), "meal_in": at(call + 390),
                 "ot": 1.0 + early / 60.0, "mpv": 1.0 if (n == 2 and early >= 45) else 0.0,
                 "hide": False})
-
-    # --- Budget ------------------------------------------------------------------------------
-    write_budget(sql)
-
-    w.write("\nCOMMIT;\n")
-    sys.stdout.write(w.getvalue())
 
 
 def call_sheet_comments(sql, sep_id):

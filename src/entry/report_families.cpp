@@ -15,6 +15,7 @@
 #include "reports/dood/dood.h"
 #include "reports/lists/lists.h"
 #include "reports/logs/logs.h"
+#include "reports/production/production_report.h"
 #include "reports/schedule/schedule_reports.h"
 #include "reports/script/script.h"
 #include "schedule/schedule.h"
@@ -42,6 +43,7 @@ void RegisterReportFamilies(JobRegistry& registry) {
   RegisterCalendarJobs(registry);
   RegisterBudgetReports(registry);
   RegisterLogJobs(registry);
+  RegisterProductionReportJobs(registry);
 }
 
 }  // namespace vantprint

@@ -10,6 +10,7 @@
 #include "output/page_frame.h"
 #include "progress/progress.h"
 #include "reports/logs/logs.h"
+#include "reports/logs/take_log.h"
 #include "schedule/blank_text.h"
 
 namespace vantprint {
@@ -23,8 +24,6 @@ using schedule_text::Upper;
 constexpr int kLinesPerPage = 50;
 constexpr int kHeadingLines = 4;
 constexpr int kFreshReel = 100;  // more than a page: the next take starts one
-// The overflow rows of a take's notes in USTRINGS carry this TYPE and the take's RECID.
-constexpr std::int16_t kTakeNotesTextType = 0;
 // Columns, in characters of the take line before the description.
 constexpr int kTakeChars = 4;
 constexpr int kTimecodeChars = 13;

@@ -1,9 +1,13 @@
-// The on-set logs: the shot log (camera report) and the audio log (sound report), printed from the
-// take log (SCN) with the camera rolls (CR), shooting days (SHOOTDAY) and scene strips (SCD).
-// Launch code 9 prints the shot log, code 3 the audio log.
+// The on-set logs: the shot log (camera report), the audio log (sound report) and the script
+// supervisor's daily report, printed from the take log (SCN) with the camera rolls (CR), shooting
+// days (SHOOTDAY) and scene strips (SCD). Launch code 9 prints the shot log, code 3 the audio
+// log, code 49 the supervisor's daily report.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vantprint {
 
@@ -36,7 +40,16 @@ bool PrintShotLog(Component& c, const std::string& mode, const std::string& sele
 // in scene and take order. False, silently, when there are no takes.
 bool PrintAudioLog(Component& c, const std::string& soundReel);
 
-// Registers launch codes 9 (shot log) and 3 (audio log).
+// The script supervisor's daily report, on legal paper, for each of the given shooting days
+// (SHOOTDAY RECIDs; nullopt: the whole take log as one report): a cover page with the project
+// title, the header values, the people on camera in the scenes shot with their note lines and the
+// takes chosen for the cover; the editor-notes pages, a boxed block a take marked for the editor
+// in timecode order with its video-assist frame; and the chyron page. Every page ends with
+// "Page n of m". Confirms the printer itself. kNoTakesToPrint and false when the days have no
+// takes; false when the user cancels the printer set-up or the run (the pages so far stay).
+bool PrintSupervisorReport(Component& c, const std::optional<std::vector<std::int32_t>>& shootDays);
+
+// Registers launch codes 9 (shot log), 3 (audio log) and 49 (supervisor's daily report).
 void RegisterLogJobs(JobRegistry& registry);
 
 }  // namespace vantprint

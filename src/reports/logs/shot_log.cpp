@@ -2,21 +2,19 @@
 // under the scene's heading: scene, take, camera roll, sound reel, the optional running time, lens
 // and timecodes, and the notes. A camera roll starts with the roll's punch and stock facts.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "component/component.h"
 #include "component/number_text.h"
 #include "component/query_helpers.h"
-#include "data/picture.h"
 #include "output/page_frame.h"
 #include "output/value_format.h"
 #include "progress/progress.h"
 #include "reports/logs/logs.h"
+#include "reports/logs/take_log.h"
 #include "schedule/blank_text.h"
 
 namespace vantprint {
@@ -38,14 +36,6 @@ constexpr double kImageWidth = 1920;  // a video-assist frame, 4:3, under the ta
 constexpr double kImageHeight = 1440;
 constexpr double kImageGap = 60;
 
-namespace fs = std::filesystem;
-
-struct Take {
-  std::string scene, take, roll, reel, length, lens, pictureTc, audioTc, notes;
-  bool circled = false;
-  long stripId = 0;
-};
-
 struct Column {
   std::string heading;
   std::string Take::*value;
@@ -66,34 +56,6 @@ std::string ContinuedInside(const std::string& text) {
   const std::size_t close = text.rfind(')');
   if (close == std::string::npos) return text + " - Con't";
   return text.substr(0, close) + " - Con't" + text.substr(close);
-}
-
-int TypeOf(const Recordset& rs) {
-  const Value& type = rs.Field("TYPE");
-  return type.IsNull() ? -1 : static_cast<int>(type.Number());
-}
-
-std::vector<Take> ReadTakes(Component& c, const std::string& where, const std::string& order) {
-  Recordset rs = ROsqlString(c, "SELECT * FROM SCN WHERE " + where + " ORDER BY " + order);
-  std::vector<Take> takes;
-  for (; !rs.IsEOF(); rs.MoveNext()) {
-    Take t;
-    t.scene = Trim(FieldText(rs, "SC"));
-    t.take = Trim(FieldText(rs, "TK"));
-    t.roll = Trim(FieldText(rs, "CR"));
-    t.reel = Trim(FieldText(rs, "SR"));
-    t.length =
-        TakeRunningTime(TypeOf(rs), FieldText(rs, "CAMERATIME"), FieldText(rs, "ACTIONTIME"));
-    t.lens = Trim(FieldText(rs, "LENS"));
-    t.pictureTc = Trim(FieldText(rs, "NDFTC"));
-    t.audioTc = Trim(FieldText(rs, "SLATE"));
-    t.notes = Trim(FieldText(rs, "TAKENOTES"));
-    t.circled = Upper(Trim(FieldText(rs, "PRINT"))) == "Y";
-    t.stripId = TextToInt32(FieldText(rs, "STRIPID"));
-    takes.push_back(std::move(t));
-  }
-  CloseRecordset(rs);
-  return takes;
 }
 
 // The distinct values of a column in the order of a query, first appearance kept.
@@ -184,24 +146,6 @@ std::vector<Section> SelectSections(Component& c, const std::string& mode,
   return sections;
 }
 
-// The folder of the video-assist frames, created when missing; "" (images off) when it cannot be.
-std::string VideoAssistFolder(Component& c) {
-  const std::string base = c.UserPath.empty() ? c.apPath : c.UserPath;
-  if (base.empty()) return "";
-  fs::path folder = fs::path(base) / "vassist_temp";
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error || !fs::is_directory(folder, error)) return "";
-  return folder.string();
-}
-
-Picture ReadPictureFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  return DecodePicture(bytes);
-}
-
 // The columns the options switch on, in page order.
 std::vector<Column> ColumnsFor(const std::string& options) {
   auto on = [&options](std::size_t i) { return i < options.size() && options[i] == 'Y'; };
@@ -217,12 +161,13 @@ std::vector<Column> ColumnsFor(const std::string& options) {
 
 class ShotPages {
  public:
-  ShotPages(Component& c, std::vector<Column> columns, std::string imageFolder)
-      : c_(c),
-        d_(*c.outputDevice),
-        area_(PrintableAreaOf(c)),
-        columns_(std::move(columns)),
-        imageFolder_(std::move(imageFolder)) {}
+  // Video-assist frames print when images is true and the frames' folder exists.
+  ShotPages(Component& c, std::vector<Column> columns, bool images)
+      : c_(c), d_(*c.outputDevice), area_(PrintableAreaOf(c)), columns_(std::move(columns)) {
+    if (!images) return;
+    std::string folder = VideoAssistFolder(c);
+    if (!folder.empty()) frames_.emplace(c, std::move(folder));
+  }
 
   void StartSection(const Section& section) {
     if (page_ > 0) BreakPage();
@@ -241,8 +186,8 @@ class ShotPages {
     const Column& notes = columns_.back();
     d_.TextBox(take.notes, notes.left, y_, notes.width, 0, TextBoxMode::Measure);
     const double notesHeight = std::max(LineHeight(d_), d_.TextHei());
-    const Picture picture = imageFolder_.empty() ? Picture{} : VideoAssistFrame(take);
-    const double rowHeight = notesHeight + (picture.Empty() ? 0 : kImageGap + kImageHeight);
+    const Frame frame = frames_ ? frames_->Of(take) : Frame{};
+    const double rowHeight = notesHeight + (frame.found ? kImageGap + kImageHeight : 0);
     double headingHeight = 0;
     if (newScene) {
       SetDeviceFont(d_, "Courier New", 10, true);
@@ -267,8 +212,8 @@ class ShotPages {
       d_.Text(take.*columns_[i].value);
     }
     d_.TextBox(take.notes, notes.left, y_, notes.width, notesHeight);
-    if (!picture.Empty()) {
-      d_.DrawPicture(picture, notes.left, y_ + notesHeight + kImageGap,
+    if (frame.found) {
+      d_.DrawPicture(frame.picture, notes.left, y_ + notesHeight + kImageGap,
                      std::min(kImageWidth, notes.width), kImageHeight);
     }
     if (take.circled) CircleTake(take.take);
@@ -409,33 +354,9 @@ class ShotPages {
       heading = Trim(FieldText(rs, "SCENENUM")) + "  " + Trim(FieldText(rs, "NAME"));
       const std::string description = Trim(FieldText(rs, "DESC"));
       if (!description.empty()) heading += "  (" + description + ")";
-      snapshots_[stripId] = Trim(FieldText(rs, "LOCKED_SNAPSHOT"));
     }
     CloseRecordset(rs);
     return sceneHeadings_[stripId] = heading;
-  }
-
-  // The scene strip's snapshot in the video-assist folder, else the first file named for the
-  // take's scene ("12_TK3.jpg"); an empty picture when there is none. Only the snapshot's file
-  // name is used, so a stored name cannot reach outside the folder.
-  Picture VideoAssistFrame(const Take& take) {
-    SceneHeading(take.stripId);
-    const fs::path folder(imageFolder_);
-    std::error_code error;
-    const std::string snapshot = snapshots_[take.stripId];
-    if (!snapshot.empty()) {
-      const fs::path file = folder / fs::path(snapshot).filename();
-      if (fs::is_regular_file(file, error)) return ReadPictureFile(file);
-    }
-    const std::string prefix = Upper(take.scene + "_TK");
-    std::vector<fs::path> candidates;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-      const std::string name = Upper(entry.path().filename().string());
-      if (entry.is_regular_file(error) && name.compare(0, prefix.size(), prefix) == 0)
-        candidates.push_back(entry.path());
-    }
-    if (candidates.empty()) return Picture{};
-    return ReadPictureFile(*std::min_element(candidates.begin(), candidates.end()));
   }
 
   void CircleTake(const std::string& take) {
@@ -453,9 +374,8 @@ class ShotPages {
   PrintableArea area_;
   std::vector<Column> columns_;
   const Section* section_ = nullptr;
-  std::string imageFolder_;  // "" with images off
+  std::optional<VideoAssistFrames> frames_;  // none with images off
   std::map<long, std::string> sceneHeadings_;
-  std::map<long, std::string> snapshots_;  // LOCKED_SNAPSHOT by STRIPID
   long lastStrip_ = -1;
   int page_ = 0;
   double y_ = 0;
@@ -482,7 +402,7 @@ bool PrintShotLog(Component& c, const std::string& mode, const std::string& sele
   d.StartDoc();
   d.SetForeColor(kBlack);
   const bool images = options.size() >= 5 && options[4] == 'Y';
-  ShotPages pages(c, ColumnsFor(options), images ? VideoAssistFolder(c) : "");
+  ShotPages pages(c, ColumnsFor(options), images);
   for (const Section& section : sections) {
     pages.StartSection(section);
     for (const Take& take : section.takes) {
