@@ -20,8 +20,27 @@ struct PrintArguments {
   std::string day;
   std::vector<std::string> settings;
   bool createDocument = false;
+  bool changes = false;
   std::string output;
 };
+
+// What the comparison with the last kept printing found, on standard error beside the files.
+void TellChanges(const ReportResult& result) {
+  if (result.comparedWith.empty()) {
+    std::fprintf(stderr,
+                 "no document of this report, options and project was kept before: printed "
+                 "without revision marks\n");
+    return;
+  }
+  std::fprintf(stderr, "compared with %s: ", result.comparedWith.c_str());
+  if (result.changes.empty()) {
+    std::fprintf(stderr, "no changes\n");
+    return;
+  }
+  std::fprintf(stderr, "%zu change%s\n", result.changes.size(),
+               result.changes.size() == 1 ? "" : "s");
+  for (const std::string& change : result.changes) std::fprintf(stderr, "  %s\n", change.c_str());
+}
 
 ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   ReportRequest request;
@@ -29,6 +48,7 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
   request.displayMode = static_cast<std::int16_t>(a.mode);
   request.day = a.day;
   request.createDocument = a.createDocument;
+  request.markChanges = a.changes;
   request.outputPath = a.output;
   for (const std::string& setting : a.settings) {
     size_t equals = setting.find('=');
@@ -49,6 +69,7 @@ ExitCode RunPrint(Tool& tool, const PrintArguments& a) {
       std::fprintf(stderr, "%s: nothing was printed\n", a.report.c_str());
     return 1;
   }
+  if (a.changes) TellChanges(result);
   std::printf("%s: %zu page%s\n", a.report.c_str(), result.pages, result.pages == 1 ? "" : "s");
   for (const std::string& file : result.files) std::printf("%s\n", file.c_str());
   return 0;
@@ -70,7 +91,10 @@ void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code) {
                   "(repeatable; see \"options\")")
       ->allow_extra_args(false);
   cmd->add_flag("--create-document", a->createDocument,
-                "also keep the document in the report directory");
+                "also keep the document in the report directory, with its display list");
+  cmd->add_flag("--changes", a->changes,
+                "compare with the last document kept of the same report, options and project: "
+                "list the changes on a first page and mark them on the pages");
   cmd->add_option("-o", a->output, "write the result to FILE (.pdf, .png, .svg, .json)");
   cmd->fallthrough();
   cmd->callback([&tool, &code, a] { code = RunPrint(tool, *a); });

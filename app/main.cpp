@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   AddDaysCommand(app, tool, code);
   AddPrintCommand(app, tool, code);
   AddSavedCommand(app, tool, code);
+  AddDiffCommand(app, tool, code);
   AddImportCommand(app, tool, code);
   // The footer is the whole tool's; a command's help ends with its own options.
   for (CLI::App* command : app.get_subcommands({})) command->footer("");

@@ -76,6 +76,7 @@ void AddLayoutCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddReportsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddPrintCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddSavedCommand(CLI::App& app, Tool& tool, ExitCode& code);
+void AddDiffCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddImportCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddOptionsCommand(CLI::App& app, Tool& tool, ExitCode& code);
 void AddDaysCommand(CLI::App& app, Tool& tool, ExitCode& code);

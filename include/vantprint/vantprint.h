@@ -34,14 +34,21 @@ struct ReportRequest {
   // its buttons (an option button by designer name 1), a text box its text.
   std::vector<std::string> settings;
   bool createDocument = false;  // also keep the document in the report directory
-  std::string outputPath;       // where the document goes; the extension picks the format
-                                // (.pdf, .png one file per page, .svg, .json); "" writes nothing
+  // Compare with the last document kept of the same report, options and project: the changes
+  // are listed on a first page and marked on the pages (ReportResult::changes).
+  bool markChanges = false;
+  std::string outputPath;  // where the document goes; the extension picks the format
+                           // (.pdf, .png one file per page, .svg, .json); "" writes nothing
 };
 
 // What a printed report produced.
 struct ReportResult {
   std::size_t pages = 0;
   std::vector<std::string> files;  // the files written, in page order
+  // With markChanges: the kept document compared with ("" when there was none) and the changes
+  // in words, in reading order.
+  std::string comparedWith;
+  std::vector<std::string> changes;
 };
 
 class cVantrelReports {

@@ -2,16 +2,49 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 #include "component/component.h"
+#include "component/query_helpers.h"
+#include "dialog/dialog.h"
+#include "output/dates.h"
 #include "output/page_recorder.h"
 #include "output/render.h"
+#include "output/value_format.h"
+#include "revisions/revisions.h"
 
 namespace vantprint {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::tm Now(const Component& c) {
+  return c.clock ? c.clock->Now() : SystemClock().Now();
+}
+
+// A recorded moment ("YYYY-MM-DD HH:MM:SS") as the footers write dates; as it is when unreadable.
+std::string PrintedText(const std::string& printed) {
+  std::tm moment{};
+  if (std::sscanf(printed.c_str(), "%d-%d-%d %d:%d:%d", &moment.tm_year, &moment.tm_mon,
+                  &moment.tm_mday, &moment.tm_hour, &moment.tm_min, &moment.tm_sec) != 6)
+    return printed;
+  moment.tm_year -= 1900;
+  moment.tm_mon -= 1;
+  return FormatDate(SerialOf(moment), "General Date");
+}
+
+}  // namespace
 
 RecordingViewer::RecordingViewer(Component& c, ViewerOptions options)
     : c_(c),
@@ -31,7 +64,11 @@ void RecordingViewer::ConnectOutputDevice(OutputDevice*& device) {
 }
 
 void RecordingViewer::DocumentSwitch(int value) {
-  if (value == kCreateDocument) createDocument_ = true;
+  if (value != kCreateDocument) return;
+  createDocument_ = true;
+  // The switch comes before the run, while the dialog stands as the user chose.
+  if (options_.reportOptions.empty() && c_.printingDialog)
+    options_.reportOptions = ReportOptionsAsSet(*c_.printingDialog);
 }
 
 std::string RecordingViewer::SavedDocumentPath() const {
@@ -42,20 +79,72 @@ std::string RecordingViewer::SavedDocumentPath() const {
   return path;
 }
 
+KeptRecord RecordingViewer::Record() const {
+  KeptRecord record;
+  record.report = documentName_;
+  record.options = options_.reportOptions;
+  if (c_.prjDatabase) {
+    const std::string title = Trimmed(DataLookup(c_, "[*PROJECT_TITLE*]", "", "DATA1"));
+    const std::string number = Trimmed(DataLookup(c_, "[*PROJECT_TITLE*]", "", "DATA3"));
+    record.project = number.empty() ? title : title + " - PROD# " + number;
+    record.projectFile = c_.prjDatabase->Path();
+  }
+  char stamp[32];
+  std::tm now = Now(c_);
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &now);
+  record.printed = stamp;
+  return record;
+}
+
+Document RecordingViewer::Revised(const Document& printed, const KeptRecord& record) {
+  const std::string last = LastKeptPrinting(directory_, record);
+  if (last.empty()) {
+    if (options_.onChanges) options_.onChanges("", {});
+    return printed;
+  }
+  KeptDocument kept = ReadKeptDocument(last);
+  Revision revision = CompareDocuments(kept.document, printed);
+  if (options_.onChanges) options_.onChanges(last, revision.changes);
+  if (!revision.Differs()) return printed;
+  const std::string revised = "REVISED " + FormatDate(SerialOf(Now(c_)), "General Date");
+  const std::string title =
+      record.report + ": changes since the printing of " + PrintedText(kept.record.printed);
+  Document marked = printed;
+  FontSystem& fonts = recorder_->Fonts();
+  MarkRevision(marked, revision, c_.printMargins, revised, fonts);
+  std::vector<Page> pages =
+      ChangeListPages(marked, title, revision.changes, c_.printMargins, revised, fonts);
+  marked.pages.insert(marked.pages.begin(), std::make_move_iterator(pages.begin()),
+                      std::make_move_iterator(pages.end()));
+  return marked;
+}
+
 void RecordingViewer::ShowResult() {
-  const Document& doc = recorder_->document();
+  const Document& printed = recorder_->document();
+  const bool keepRecord = createDocument_ || options_.markChanges;
+  const KeptRecord record = keepRecord ? Record() : KeptRecord{};
+  Document revised;
+  const Document* doc = &printed;
+  if (options_.markChanges) {
+    revised = Revised(printed, record);
+    doc = &revised;
+  }
   std::vector<std::string> files;
-  if (!options_.resultPath.empty()) files = WriteDocument(doc, options_.resultPath);
+  if (!options_.resultPath.empty()) files = WriteDocument(*doc, options_.resultPath);
   if (createDocument_) {
     std::error_code ec;
     fs::create_directories(directory_, ec);
     if (ec)
       throw OutputError("cannot make the report directory " + directory_ + ": " + ec.message());
     std::string saved = SavedDocumentPath();
-    RenderPdf(doc, saved);
+    RenderPdf(*doc, saved);
     files.push_back(saved);
+    // What was printed, without the marks: the next printing is compared with it.
+    std::string list = KeptListPathFor(saved);
+    WriteKeptDocument(list, record, printed);
+    files.push_back(list);
   }
-  if (options_.onResult) options_.onResult(doc, files);
+  if (options_.onResult) options_.onResult(*doc, files);
 }
 
 void RecordingViewer::BrowseSavedReports() {
@@ -83,6 +172,36 @@ std::vector<SavedReport> ListSavedReports(const std::string& directory) {
     return a.modified != b.modified ? a.modified > b.modified : a.name > b.name;
   });
   return reports;
+}
+
+std::string LastKeptPrinting(const std::string& directory, const KeptRecord& like) {
+  struct Candidate {
+    std::string path, printed;
+    fs::file_time_type written;
+  };
+  std::optional<Candidate> last;
+  std::error_code ec;
+  const std::string extension = kKeptListExtension;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+    const std::string path = entry.path().string();
+    if (!entry.is_regular_file() || path.size() <= extension.size() ||
+        path.compare(path.size() - extension.size(), extension.size(), extension) != 0)
+      continue;
+    KeptHead head = ReadKeptHead(path);
+    if (!head.ok || !head.record.SamePrinting(like)) continue;
+    Candidate c{path, head.record.printed, entry.last_write_time(ec)};
+    if (!last ||
+        std::tie(c.printed, c.written, c.path) > std::tie(last->printed, last->written, last->path))
+      last = std::move(c);
+  }
+  return last ? last->path : "";
+}
+
+std::vector<std::string> ReportOptionsAsSet(dialog::PrintingDialog& d) {
+  std::vector<std::string> set;
+  for (const dialog::ReportOption& option : dialog::ReportOptions(d))
+    if (option.after.empty()) set.push_back(option.caption + "=" + option.defaultValue);
+  return set;
 }
 
 std::vector<std::string> PrinterCollection() {

@@ -1,7 +1,8 @@
 // The report viewer of this component: it owns the page recorder that is the OutputDevice of one
 // report run, writes the finished document where the host asked when it shows the result, keeps a
-// copy in the report directory when the document-creation switch is on, and lists the documents
-// kept there.
+// copy in the report directory when the document-creation switch is on (the PDF, and beside it
+// the display list with what it was printed from), lists the documents kept there, and marks the
+// changes since the last kept printing of the same report when asked.
 #pragma once
 
 #include <ctime>
@@ -11,12 +12,16 @@
 #include <vector>
 
 #include "component/report_viewer.h"
+#include "revisions/kept_document.h"
 
 namespace vantprint {
 
 struct Component;
 struct Document;
 class PageRecorder;
+namespace dialog {
+class PrintingDialog;
+}
 
 // A document kept in the report directory.
 struct SavedReport {
@@ -32,6 +37,14 @@ struct ViewerOptions {
   std::function<void(const Document&, const std::vector<std::string>& files)> onResult;
   // Shows the saved reports (newest first) when the user browses them.
   std::function<void(const std::vector<SavedReport>&)> onBrowse;
+  // Compare the document with the last one kept of the same report, options and project, list
+  // the changes on a first page and mark them on the pages.
+  bool markChanges = false;
+  // The report's options as the dialog stood ("Caption=value"), kept with the document.
+  std::vector<std::string> reportOptions;
+  // Told, with markChanges, of the kept document compared with ("" for none) and the changes.
+  std::function<void(const std::string& comparedWith, const std::vector<std::string>& changes)>
+      onChanges;
 };
 
 class RecordingViewer : public ReportViewer {
@@ -52,6 +65,10 @@ class RecordingViewer : public ReportViewer {
 
  private:
   std::string SavedDocumentPath() const;
+  KeptRecord Record() const;
+  // The printed document with the changes since the last kept printing marked, or the printed
+  // document itself when there is nothing to compare with or nothing changed.
+  Document Revised(const Document& printed, const KeptRecord& record);
 
   Component& c_;
   ViewerOptions options_;
@@ -69,6 +86,14 @@ std::vector<SavedReport> ListSavedReports(const std::string& directory);
 
 // The destinations a run can print to; the PDF file is always among them.
 std::vector<std::string> PrinterCollection();
+
+// The kept display list of the last printing like this one in the directory (its report, options
+// and project), "" when there is none. The latest by the moment recorded, then by the file's time.
+std::string LastKeptPrinting(const std::string& directory, const KeptRecord& like);
+
+// The options of the dialog's selected report as they stand: "Caption=value" for each one that is
+// available, in panel order (the day list first). Two printings with the same are comparable.
+std::vector<std::string> ReportOptionsAsSet(dialog::PrintingDialog& d);
 
 // A file name made of the report's name and the moment: "One-Line Schedule 2026-12-13 0930".
 // Characters a file name cannot hold become "-".

@@ -16,7 +16,9 @@ namespace vantprint {
 namespace {
 
 // Selects the report, picks the day, sets the controls in the order given, and presses "P&review".
-void OperateDialog(dialog::PrintingDialog& d, const ReportRequest& request) {
+// The options it stood at go to options when the document is kept or compared.
+void OperateDialog(dialog::PrintingDialog& d, const ReportRequest& request,
+                   std::vector<std::string>& options) {
   const dialog::CatalogueEntry* entry = dialog::FindReport(request.report);
   if (!entry) throw std::invalid_argument("there is no report \"" + request.report + "\"");
   if (!d.SelectReport(entry->name)) {
@@ -31,6 +33,7 @@ void OperateDialog(dialog::PrintingDialog& d, const ReportRequest& request) {
     }
     dialog::SetReportOption(d, setting.substr(0, equals), setting.substr(equals + 1));
   }
+  if (request.createDocument || request.markChanges) options = ReportOptionsAsSet(d);
   if (request.createDocument) d.chkCreateDocument.SetValue(1);
   d.Command1.Click();
 }
@@ -60,9 +63,17 @@ bool cVantrelReports::PrintReport(const ReportRequest& request, ReportResult* re
   ServicesRestored restored(c.jobs);
   bool produced = false;
   ReportResult outcome;
+  std::vector<std::string> reportOptions;
   c.jobs.reportViewer = [&](Component& c) -> std::unique_ptr<ReportViewer> {
     ViewerOptions options;
     options.resultPath = request.outputPath;
+    options.markChanges = request.markChanges;
+    options.reportOptions = reportOptions;
+    options.onChanges = [&](const std::string& comparedWith,
+                            const std::vector<std::string>& changes) {
+      outcome.comparedWith = comparedWith;
+      outcome.changes = changes;
+    };
     options.onResult = [&](const Document& doc, const std::vector<std::string>& files) {
       produced = true;
       outcome.pages = doc.pages.size();
@@ -75,7 +86,7 @@ bool cVantrelReports::PrintReport(const ReportRequest& request, ReportResult* re
     d.Load();
     d.Activate();
     try {
-      OperateDialog(d, request);
+      OperateDialog(d, request, reportOptions);
     } catch (...) {
       d.Unload();
       throw;

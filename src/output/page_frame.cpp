@@ -279,14 +279,18 @@ void PrintRotated(OutputDevice& device, const RotatedFont& font, const std::stri
 }
 
 PrintableArea PrintableAreaOf(const PrintMargins& margins, const OutputDevice& device) {
+  return PrintableAreaOf(margins, device.PageWidth(), device.PageHeight());
+}
+
+PrintableArea PrintableAreaOf(const PrintMargins& margins, double pageWidth, double pageHeight) {
   auto margin = [](std::int32_t confirmed) {
     return std::max<double>(confirmed, kPrintableBorder);
   };
   PrintableArea area;
   area.left = margin(margins.left);
   area.top = margin(margins.top);
-  area.right = device.PageWidth() - margin(margins.right);
-  area.bottom = device.PageHeight() - margin(margins.bottom);
+  area.right = pageWidth - margin(margins.right);
+  area.bottom = pageHeight - margin(margins.bottom);
   return area;
 }
 

@@ -93,6 +93,8 @@ struct PrintableArea {
   double Width() const { return right - left; }
 };
 PrintableArea PrintableAreaOf(const PrintMargins& margins, const OutputDevice& device);
+// The same for a page of the given size (twips), orientation applied.
+PrintableArea PrintableAreaOf(const PrintMargins& margins, double pageWidth, double pageHeight);
 // The printable area of c.outputDevice under c.printMargins.
 PrintableArea PrintableAreaOf(Component& c);
 

@@ -71,7 +71,7 @@ TEST(WriteErrors, ATooLargeDocumentEndsWithAMessageAndNothingHalfWritten) {
   testing::CommandOutput(env + tool + " --create-document -o " + out + "/good.pdf 2>&1", &status);
   ASSERT_EQ(status, 0);
   const std::vector<std::string> saved = FilesBelow(home.File("data"));
-  ASSERT_EQ(saved.size(), 1u);
+  ASSERT_EQ(saved.size(), 2u);  // the PDF and its display list
   const std::string settings = home.File("config") + "/vantprint/settings.db";
   const std::string settingsBefore = fs::exists(settings) ? Contents(settings) : "";
 

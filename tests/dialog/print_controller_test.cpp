@@ -299,7 +299,7 @@ TEST(PrintController, CreateDocumentKeepsACopyInTheReportDirectory) {
   run.d->chkCreateDocument.SetValue(1);
   run.d->Command1.Click();
   run.d->Command1.Click();
-  ASSERT_EQ(run.kept.size(), 1u);
+  ASSERT_EQ(run.kept.size(), 2u);  // the PDF and its display list
   std::vector<SavedReport> saved = ListSavedReports(reports);
   ASSERT_EQ(saved.size(), 2u);
   // Same report, same minute: the second copy does not replace the first.
