@@ -94,4 +94,40 @@ BENCHMARK(OneLineScheduleAllDays)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// One day of the one-line schedule, and what the print read: a one-day print reads that day's
+// strips and the few day breaks around it, not the whole board. The counters are per print:
+// scd_rows (strip rows delivered), bd_rows (breakdown rows), full_scan_steps (rows SQLite stepped
+// through in full table scans, all tables) and day_strips (the strips of the day, for scale).
+void OneLineScheduleOneDay(benchmark::State& state) {
+  const int scenes = static_cast<int>(state.range(0));
+  Session session(scenes, "One-Line Schedule");
+  constexpr int kDay = 5;
+  dialog::ChooseReportDay(*session.dialog, std::to_string(kDay));
+  Database& db = *session.reports.component().prjDatabase;
+  Recordset breaks = db.OpenRecordset(
+      "SELECT SEQ_NUM FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = True "
+      "ORDER BY SEQ_NUM");
+  for (int n = 1; n < kDay - 1; ++n) breaks.MoveNext();
+  const std::string from = breaks.Field("SEQ_NUM").Text();
+  breaks.MoveNext();
+  const std::string to = breaks.Field("SEQ_NUM").Text();
+  const double dayStrips =
+      static_cast<double>(db.OpenRecordset("SELECT STRIPID FROM SCD WHERE BOARD_STRIP = True AND "
+                                           "SEPARATOR_STRIP = False AND SEQ_NUM > " +
+                                           from + " AND SEQ_NUM < " + to)
+                              .RecordCount());
+  int pages = 0, prints = 0;
+  db.ClearReadCounts();
+  for (auto _ : state) {
+    pages = session.Run(launch_code::kOneLineSchedule);
+    ++prints;
+  }
+  state.counters["pages"] = pages;
+  state.counters["day_strips"] = dayStrips;
+  state.counters["scd_rows"] = static_cast<double>(db.RowsRead("SCD")) / prints;
+  state.counters["bd_rows"] = static_cast<double>(db.RowsRead("BD")) / prints;
+  state.counters["full_scan_steps"] = static_cast<double>(db.FullScanSteps()) / prints;
+}
+BENCHMARK(OneLineScheduleOneDay)->Arg(600)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -18,6 +18,8 @@ struct DatabaseData {
   int readDepth = 0;
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   std::unordered_map<std::string, std::string> translations;
+  std::unordered_map<std::string, long long> rowsRead;  // upper-case table name -> rows
+  long long fullScanSteps = 0;
 
   ~DatabaseData() {
     for (auto& [text, stmt] : statements) sqlite3_finalize(stmt);
@@ -160,6 +162,28 @@ Recordset Database::OpenTable(std::string_view table) {
   d->source = std::string(table);
   d->rowsPending = true;
   return Recordset(std::move(d));
+}
+
+long long Database::RowsRead(std::string_view table) const {
+  auto found = d_->rowsRead.find(AsciiUpper(table));
+  return found == d_->rowsRead.end() ? 0 : found->second;
+}
+
+long long Database::FullScanSteps() const {
+  return d_->fullScanSteps;
+}
+
+void Database::ClearReadCounts() {
+  d_->rowsRead.clear();
+  d_->fullScanSteps = 0;
+}
+
+void Database::CountRowsRead(std::string_view table, long long rows) {
+  d_->rowsRead[AsciiUpper(table)] += rows;
+}
+
+void Database::CountFullScanSteps(long long steps) {
+  d_->fullScanSteps += steps;
 }
 
 long long Database::ChangeStamp() {

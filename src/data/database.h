@@ -53,6 +53,17 @@ class Database : public std::enable_shared_from_this<Database> {
   // that facts read from it can be kept until then.
   long long ChangeStamp();
 
+  // What the reports read, counted since the database was opened or the counts were cleared:
+  // the rows queries and table recordsets delivered with a column of the table (whatever the
+  // query joined), and the rows SQLite stepped through in full table scans, all tables together.
+  // A one-day print shows here that it reads that day and not the whole board.
+  long long RowsRead(std::string_view table) const;
+  long long FullScanSteps() const;
+  void ClearReadCounts();
+  // Called by the recordsets as they read.
+  void CountRowsRead(std::string_view table, long long rows);
+  void CountFullScanSteps(long long steps);
+
   // The connection handle for the data layer's own use.
   sqlite3* Handle();
   // A prepared statement for the SQLite text, kept for reuse; reset before it is returned.

@@ -82,6 +82,21 @@ long long DataVersion(sqlite3* db) {
   return version;
 }
 
+// Adds what the statement just read to its database's read counts: the rows, once for each table
+// a column came from, and the steps of its full table scans.
+void CountRead(sqlite3_stmt* stmt, const RecordsetData& d) {
+  if (!d.db) return;
+  std::vector<std::string> tables;
+  for (const RecordsetColumn& col : d.columns) {
+    std::string table = AsciiUpper(col.table);
+    if (!table.empty() && std::find(tables.begin(), tables.end(), table) == tables.end())
+      tables.push_back(std::move(table));
+  }
+  for (const std::string& table : tables)
+    d.db->CountRowsRead(table, static_cast<long long>(d.rows.size()));
+  d.db->CountFullScanSteps(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1));
+}
+
 }  // namespace
 
 int RecordsetData::ColumnOf(std::string_view n) const {
@@ -134,6 +149,7 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
     sqlite3_reset(stmt);
     throw DatabaseError(why);
   }
+  CountRead(stmt, d);
   sqlite3_reset(stmt);
   d.position = d.rows.empty() ? 0 : 0;
   if (withRowid) d.dataVersion = DataVersion(sqlite3_db_handle(stmt));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,5 +129,10 @@ struct Document {
 // The document as JSON: page by page, every op with its twips, font and text (pictures by their
 // pixel size). Stable key order, for tests and for comparing two versions of a report.
 std::string DumpJson(const Document& doc);
+
+// The same JSON handed to write piece by piece as it is made, so a large document is never held
+// twice in memory; the pieces joined are exactly DumpJson's text.
+using JsonSink = std::function<void(std::string_view)>;
+void StreamJson(const Document& doc, const JsonSink& write);
 
 }  // namespace vantprint

@@ -71,6 +71,7 @@ void PageRecorder::StartDoc() {
 }
 
 void PageRecorder::AddPage() {
+  ClosePage();
   Page page;
   page.width = PageWidth();
   page.height = PageHeight();
@@ -82,6 +83,12 @@ void PageRecorder::AddPage() {
   y_ = marginTop_;
 }
 
+// A finished page keeps only the room its ops take: a long document would otherwise carry up to
+// twice its display list in spare vector capacity.
+void PageRecorder::ClosePage() {
+  if (!doc_.pages.empty()) doc_.pages.back().ops.shrink_to_fit();
+}
+
 void PageRecorder::NewPage() {
   if (!open_) throw OutputError("NewPage: no document is open on the output device");
   overlayPage_ = 0;
@@ -91,6 +98,7 @@ void PageRecorder::NewPage() {
 void PageRecorder::EndDoc() {
   if (!open_) throw OutputError("EndDoc: no document is open on the output device");
   overlayPage_ = 0;
+  ClosePage();
   ExpandHeader();
   open_ = false;
   ended_ = true;
@@ -125,6 +133,7 @@ void PageRecorder::ExpandHeader() {
     double left = pageMarginLeft_[i] > 0 ? pageMarginLeft_[i] : kHeaderFallbackSide;
     double right =
         page.width - (pageMarginRight_[i] > 0 ? pageMarginRight_[i] : kHeaderFallbackSide);
+    page.ops.reserve(page.ops.size() + 3);  // room for the three parts, not twice the page
     for (int p = 0; p < 3; ++p) {
       std::string text = parts[p];
       for (std::size_t at; (at = text.find("%d")) != std::string::npos;)
@@ -249,6 +258,7 @@ void PageRecorder::StartOverlay(int page) {
 }
 
 void PageRecorder::EndOverlay() {
+  if (overlayPage_) doc_.pages[static_cast<std::size_t>(overlayPage_ - 1)].ops.shrink_to_fit();
   overlayPage_ = 0;
 }
 

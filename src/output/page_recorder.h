@@ -118,6 +118,7 @@ class PageRecorder : public OutputDevice {
  private:
   Page& Target(const char* what);
   void AddPage();
+  void ClosePage();
   void ResizeEmptyPage();
   // The colour text is drawn in on this kind of device.
   RgbColor InkColor() const { return kind_ == DeviceKind::Preview ? textColor_ : foreColor_; }

@@ -275,8 +275,7 @@ std::vector<std::string> RenderSvg(const Document& doc, const std::string& path,
 
 void WriteJson(const Document& doc, const std::string& path) {
   AtomicFile file(path);
-  std::string json = DumpJson(doc);
-  file.Write(json.data(), json.size());
+  StreamJson(doc, [&file](std::string_view piece) { file.Write(piece.data(), piece.size()); });
   file.Commit();
 }
 

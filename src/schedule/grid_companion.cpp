@@ -63,28 +63,65 @@ std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c) {
   return companion;
 }
 
-void GridCompanion::LoadBoardFacts() {
-  if (loaded_) return;
-  loaded_ = true;
+namespace {
+
+// The cast numbers of the strips, by strip, in number order; `strips` narrows the breakdown rows
+// read ("" for the whole board).
+std::map<std::int64_t, std::vector<std::int64_t>> CastNumbers(Component& c,
+                                                              const std::string& strips) {
+  std::map<std::int64_t, std::vector<std::int64_t>> castNumbers;
   Recordset cast =
-      ROsqlString(*c_,
+      ROsqlString(c,
                   "SELECT BD.STRIPID, ATTRIBUTES.SEQ_NUM FROM BD, ATTRIBUTES, CATEGORIES WHERE "
                   "BD.ATTRIBUTE = ATTRIBUTES.ATTRIBUTE AND BD.CATEGORY = CATEGORIES.CATEGORY AND "
                   "CATEGORIES.DESCRIPT = " +
-                      SqlQuote("Cast") + " ORDER BY BD.STRIPID, ATTRIBUTES.SEQ_NUM");
+                      SqlQuote("Cast") + strips + " ORDER BY BD.STRIPID, ATTRIBUTES.SEQ_NUM");
   for (; !cast.IsEOF(); cast.MoveNext()) {
     const Value& number = cast.Field("SEQ_NUM");
     if (number.IsNull()) continue;
-    auto& numbers = castNumbers_[static_cast<std::int64_t>(cast.Field("STRIPID").Number())];
+    auto& numbers = castNumbers[static_cast<std::int64_t>(cast.Field("STRIPID").Number())];
     const auto n = static_cast<std::int64_t>(number.Number());
     if (numbers.empty() || numbers.back() != n) numbers.push_back(n);
   }
   CloseRecordset(cast);
-  Recordset places = ROsqlString(*c_, "SELECT LOCATIONID, NAME FROM Locations");
+  return castNumbers;
+}
+
+std::map<std::int64_t, std::string> LocationNames(Component& c) {
+  std::map<std::int64_t, std::string> names;
+  Recordset places = ROsqlString(c, "SELECT LOCATIONID, NAME FROM Locations");
   for (; !places.IsEOF(); places.MoveNext())
-    locationNames_[static_cast<std::int64_t>(places.Field("LOCATIONID").Number())] =
+    names[static_cast<std::int64_t>(places.Field("LOCATIONID").Number())] =
         Trim(FieldText(places, "NAME"));
   CloseRecordset(places);
+  return names;
+}
+
+// True when a day break stands at the position.
+bool DayBreakAt(Component& c, double position) {
+  Recordset day = ROsqlString(c,
+                              "SELECT STRIPID FROM SCD WHERE BOARD_STRIP = True AND "
+                              "SEPARATOR_STRIP = True AND FLAGS LIKE " +
+                                  SqlQuote("2*") + " AND SEQ_NUM = " + NumberText(position));
+  const bool found = !day.IsEOF();
+  CloseRecordset(day);
+  return found;
+}
+
+}  // namespace
+
+void GridCompanion::LoadBoardFacts() {
+  if (loaded_ || servingOneDay_) return;
+  loaded_ = true;
+  castNumbers_ = CastNumbers(*c_, "");
+  locationNames_ = LocationNames(*c_);
+}
+
+void GridCompanion::LoadDayFacts(double after, double before) {
+  castNumbers_ =
+      CastNumbers(*c_, " AND BD.STRIPID IN (SELECT STRIPID FROM SCD WHERE SEQ_NUM > " +
+                           NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + ")");
+  locationNames_ = LocationNames(*c_);
 }
 
 GridCompanion::StripFacts GridCompanion::FactsOf(const Recordset& strip) {
@@ -148,6 +185,22 @@ StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) 
   StripGrid grid;
   const std::string key(dayKey);
   const double daySeq = Value(key.substr(0, key.find('~'))).Number();
+  if (daySeq != 0 && !days_ && !loaded_ && !firstDayServed_) {
+    firstDayServed_ = true;
+    if (!DayBreakAt(*c_, daySeq)) return grid;
+    const double previous = PreviousDayBreak(*c_, daySeq);
+    LoadDayFacts(previous, daySeq);
+    servingOneDay_ = true;
+    try {
+      AddDayStrips(grid, linesPerPage, previous, daySeq);
+    } catch (...) {
+      servingOneDay_ = false;
+      throw;
+    }
+    servingOneDay_ = false;
+    grid.endPosition = daySeq;
+    return grid;
+  }
   if (!days_) days_ = ShootingDays(*c_);
   for (const ShootingDay& day : *days_) {
     if (daySeq != 0 && day.seqNum != daySeq) continue;

@@ -85,11 +85,18 @@ class GridCompanion : public Companion {
   std::string SecondSummaryLine(const Recordset& strip);
 
  private:
+  // The cast numbers of every strip and the location names, read once.
   void LoadBoardFacts();
+  // The cast numbers of the strips after one position and before another, and the location names.
+  void LoadDayFacts(double after, double before);
   void AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before);
 
   Component* c_;
   bool loaded_ = false;
+  // The first day asked for is read on its own, so that a print of one day reads that day's
+  // strips and not the board; while it is served, the board's facts are not read.
+  bool firstDayServed_ = false;
+  bool servingOneDay_ = false;
   std::map<std::int64_t, std::vector<std::int64_t>> castNumbers_;  // by STRIPID
   std::map<std::int64_t, std::string> locationNames_;              // by LOCATIONID
   // The shooting days of the board, read on the first use: a run asks for the strips of every

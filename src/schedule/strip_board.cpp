@@ -232,7 +232,8 @@ std::string DayBreakNameAfter(Component& c, std::int32_t stripId) {
   if (strip.IsEOF() || strip.Field("SEQ_NUM").IsNull()) return "";
   const double position = strip.Field("SEQ_NUM").Number();
   CloseRecordset(strip);
-  Recordset next = ROsqlString(c, "SELECT FLAGS, NAME FROM SCD WHERE " + onBoard +
+  // The next separator only: without TOP 1 every later one was read, per element of a list.
+  Recordset next = ROsqlString(c, "SELECT TOP 1 FLAGS, NAME FROM SCD WHERE " + onBoard +
                                       " AND SEPARATOR_STRIP = True AND SEQ_NUM > " +
                                       Position(position) + " ORDER BY SEQ_NUM");
   std::string date;

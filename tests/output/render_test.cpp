@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "data/picture.h"
 #include "output/output.h"
 #include "support/fixture_db.h"
@@ -128,6 +130,45 @@ TEST(Render, PngAndSvgGiveOneFilePerPageAndJsonTheDisplayList) {
   WriteDocument(doc, dir.File("board.json"));
   EXPECT_EQ(ReadFile(dir.File("board.json")), DumpJson(doc));
   EXPECT_THROW(WriteDocument(doc, dir.File("board.docx")), OutputError);
+}
+
+// The dump is written as it goes; its text must stay exactly what a whole JSON tree dumped with an
+// indent of one space gives (other tools read and compare these files), whatever the content.
+TEST(Render, JsonWrittenAsItGoesReadsAsTheWholeTreeDump) {
+  PageRecorder dev;
+  dev.StartDoc();
+  SetDeviceFont(dev, "Arial", 10.5, true);
+  const char* texts[] = {"quote \" and \\ slash", "tab\there", "\x01 control",
+                         "\xD0\x94\xD0\xB5\xD0\xBD\xD1\x8C 3", "\xE6\x92\xAE\xE5\xBD\xB1"};
+  double y = 720;
+  for (const char* t : texts) {
+    MoveTo(dev, 720.25, y += 300);
+    dev.Text(t);
+  }
+  dev.NewPage();  // a page with nothing on it
+  dev.NewPage();
+  dev.DrawLine(0, 1e-7, 1234567.0, 0.1);
+  Picture dot;
+  dot.width = dot.height = 1;
+  dot.rgba = {0, 0, 0, 255};
+  dev.DrawPicture(dot, 100, 100, 10, 10);
+  dev.EndDoc();
+  for (const Document& doc : {dev.document(), SampleDocument()}) {
+    std::string json = DumpJson(doc);
+    EXPECT_EQ(json, nlohmann::ordered_json::parse(json).dump(1) + "\n");
+    std::string pieces;
+    int count = 0;
+    StreamJson(doc, [&](std::string_view piece) {
+      pieces += piece;
+      ++count;
+    });
+    EXPECT_EQ(pieces, json);
+    EXPECT_GE(count, 1);
+  }
+  auto parsed = nlohmann::json::parse(DumpJson(dev.document()));
+  EXPECT_EQ(parsed["pages"][1]["ops"].size(), 0u);
+  EXPECT_EQ(parsed["pages"][0]["ops"][0]["text"], texts[0]);
+  EXPECT_EQ(parsed["pages"][0]["ops"][4]["text"], texts[4]);
 }
 
 TEST(Render, AFailedWriteNamesTheFileAndLeavesTheGoodOneInPlace) {

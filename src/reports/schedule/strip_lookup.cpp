@@ -26,11 +26,23 @@ PrintedLength Printed(const StripLength& length) {
 
 }  // namespace
 
-StripFinder::StripFinder(Component& c) : table_(c.prjDatabase->OpenTable("SCD")) {
-  table_.SetIndex("SCD6");
-}
+namespace {
+// More strips than a day holds: past this many, the whole table is cheaper than a query a strip.
+constexpr int kStripsReadOneByOne = 64;
+}  // namespace
+
+StripFinder::StripFinder(Component& c) : c_(c) {}
 
 const Recordset* StripFinder::Find(std::int32_t stripId) {
+  if (readOneByOne_ < kStripsReadOneByOne) {
+    ++readOneByOne_;
+    strip_ = ROsqlString(c_, "SELECT * FROM SCD WHERE STRIPID = " + std::to_string(stripId));
+    return strip_.IsEOF() ? nullptr : &strip_;
+  }
+  if (!table_.IsOpen()) {
+    table_ = c_.prjDatabase->OpenTable("SCD");
+    table_.SetIndex("SCD6");
+  }
   table_.Seek("=", {Value(static_cast<std::int64_t>(stripId))});
   return table_.NoMatch() ? nullptr : &table_;
 }

@@ -11,16 +11,21 @@ namespace vantprint {
 struct Component;
 
 // The strip table of one run, open on index SCD6 (set once: the table sorts by it then).
+// The first strips asked for are read one by one, so that a print of one day reads that day's
+// strips only; a run that asks for more reads the strip table once and seeks in it.
 class StripFinder {
  public:
   explicit StripFinder(Component& c);
-  // The table positioned on the strip; null when there is no such strip (or the text is not a
+  // A recordset standing on the strip; null when there is no such strip (or the text is not a
   // number).
   const Recordset* Find(std::int32_t stripId);
   const Recordset* Find(const std::string& stripIdText);
 
  private:
-  Recordset table_;
+  Component& c_;
+  int readOneByOne_ = 0;
+  Recordset strip_;  // the strip last read on its own
+  Recordset table_;  // the strip table, once more strips were asked for
 };
 
 // The scenes, page and (short) time texts of a strip on the board: for the head of a combined

@@ -41,16 +41,20 @@ TitleFacts ReadTitleFacts(Component& c, CrewDirectory& crew) {
     const std::int32_t job = crewCategory ? crew.ElementId(crewCategory, kCrewJobs[i]) : 0;
     facts.crew[i] = job ? crew.AssignedPersonText(job) : "";
   }
-  Recordset days = ROsqlString(c, DayBreakQuery());
-  if (!days.IsEOF()) {
+  // The first and the last day break, each read alone rather than every day of the board.
+  const std::string days = DayBreakQuery();
+  Recordset first = ROsqlString(c, "SELECT TOP 1" + days.substr(std::string("SELECT").size()));
+  if (!first.IsEOF()) {
+    Recordset last =
+        ROsqlString(c, "SELECT TOP 1" + days.substr(std::string("SELECT").size()) + " DESC");
     facts.hasDays = true;
-    facts.firstDate = DayDate(c, FieldText(days, "NAME"));
-    days.MoveLast();
-    facts.lastDate = DayDate(c, FieldText(days, "NAME"));
-    std::string total = GetCallsheetVariable(c, "TOTDAYS", days.Field("SEQ_NUM").Number());
+    facts.firstDate = DayDate(c, FieldText(first, "NAME"));
+    facts.lastDate = DayDate(c, FieldText(last, "NAME"));
+    std::string total = GetCallsheetVariable(c, "TOTDAYS", last.Field("SEQ_NUM").Number());
     if (total != kNothingToPrint) facts.shootingDays = TrimBlanks(total);
+    CloseRecordset(last);
   }
-  CloseRecordset(days);
+  CloseRecordset(first);
   return facts;
 }
 

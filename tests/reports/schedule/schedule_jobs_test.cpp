@@ -2,6 +2,8 @@
 // companion filling the dialog's grid for each day.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "component/job_registry.h"
 #include "dialog/dialog.h"
 #include "dialog/print_procedures.h"
@@ -11,7 +13,8 @@ namespace vantprint::testing {
 namespace {
 
 struct JobRun : RecordedRun {
-  explicit JobRun(const char* report) {
+  explicit JobRun(const char* report, const std::string& sql = kScheduleFixture)
+      : RecordedRun(sql) {
     Component& c = component();
     c.launchRecord[2] = "0";
     dialog = &dialog::PrintDialogInstance(c);
@@ -37,6 +40,43 @@ TEST(ScheduleJobs, OneLineScheduleOfAllDaysOnePagePerDay) {
   EXPECT_NE(doc.PageAt(2).FindText("EXT. PIER - DAWN"), nullptr);
   // The procedure handed the last day over in the launch record's slots 1 and 2.
   EXPECT_EQ(run.component().launchRecord[2].rfind("Day 2", 0), 0u);
+}
+
+// The fixture's two days followed by `days` more, each of `strips` scenes closed by a day break.
+std::string ManyDays(int days, int strips) {
+  std::string sql = kScheduleFixture;
+  int seq = 100;
+  for (int day = 1; day <= days; ++day) {
+    for (int n = 1; n <= strips; ++n) {
+      const std::string id = std::to_string(1000 + day * 10 + n);
+      sql +=
+          "INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, FLAGS, NAME, "
+          "SCENENUM, SEQ_START, SEQ_END, LINECOUNT, OVERRIDEPAGES, LOCATIONID) VALUES (" +
+          id + ", " + std::to_string(seq++) + ", -1, 0, '', 'INT. ROOM " + id + " - DAY', '" + id +
+          "', 1, 2, 0, '1/8', 1);\n";
+      sql += "INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE) VALUES (" + id + ", 1, 11);\n";
+    }
+    sql +=
+        "INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, FLAGS, NAME) VALUES (" +
+        std::to_string(5000 + day) + ", " + std::to_string(seq++) + ", -1, -1, '2NNNN', '2027-06-" +
+        (day < 10 ? "0" : "") + std::to_string(day) + "');\n";
+  }
+  return sql;
+}
+
+// A one-day print reads the strips of that day (twice: for the day's grid and for its lines) and
+// three day breaks (its own, the board's first and last for the title block), not the board.
+TEST(ScheduleJobs, OneDayOfTheOneLineScheduleReadsThatDaysStrips) {
+  constexpr int kStrips = 4;
+  JobRun run("One-Line Schedule", ManyDays(20, kStrips));
+  dialog::ChooseReportDay(*run.dialog, "9");  // the seventh added day
+  Database& db = *run.component().prjDatabase;
+  db.ClearReadCounts();
+  ASSERT_TRUE(run.Launch(launch_code::kOneLineSchedule));
+  EXPECT_NE(run.document().PageAt(1).FindText("INT. ROOM 1071 - DAY"), nullptr);
+  EXPECT_EQ(run.document().FindTexts("INT. ROOM 1081").size(), 0u);
+  EXPECT_LE(db.RowsRead("SCD"), 2 * kStrips + 3);
+  EXPECT_LE(db.RowsRead("BD"), kStrips);
 }
 
 TEST(ScheduleJobs, ShootingScheduleForOneCastMemberLeavesNoBlankPages) {
