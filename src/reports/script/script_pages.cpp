@@ -71,11 +71,13 @@ class ScriptLayout {
     while (next < lines.size()) {
       const int left = static_cast<int>(lines.size() - next);
       const int room = Usable() - row_ - blank;
-      if (left + (next == 0 ? keep : 0) <= room || (atTop_ && whole)) {
+      // A paragraph that stays whole still splits when no sheet could hold it.
+      const bool fitsASheet = left <= Usable();
+      if (left + (next == 0 ? keep : 0) <= room || (atTop_ && whole && fitsASheet)) {
         Place(p, format, lines, next, lines.size(), blank);
         break;
       }
-      if (!whole && (room >= least || atTop_)) {
+      if ((!whole && (room >= least || atTop_)) || (whole && !fitsASheet && atTop_)) {
         // Split: what fits stays (at least one line on an empty sheet), the rest goes on.
         const size_t end = next + std::max(1, room);
         Place(p, format, lines, next, end, blank);

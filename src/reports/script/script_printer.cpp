@@ -11,6 +11,7 @@
 #include "data/jet_text.h"
 #include "output/output_device.h"
 #include "output/page_frame.h"
+#include "output/text_block.h"
 #include "progress/wait_box.h"
 #include "reports/script/script.h"
 #include "reports/script/script_pages.h"
@@ -33,6 +34,7 @@ constexpr double kHeaderLeft = 2160;        // the title starts where the scene 
 constexpr double kPageNumberRight = 10800;  // the page number ends at the text's right edge
 constexpr double kRevisionMarkX = 11160;    // a quarter inch right of the text
 constexpr double kHeaderGap = 288;          // between the title and the page number
+constexpr std::size_t kTitleLinesKept = 3;  // a longer title is cut so the page keeps its text
 
 struct Frame {
   double textTop = 0;
@@ -70,7 +72,9 @@ class ScriptPrinter {
     SetDeviceFont(d_, kScriptFont, kScriptFontSize);
     const std::int32_t column = static_cast<std::int32_t>(std::lround(d_.TextWidth("X")));
     title_ = ProjectValue(c_, "[*PROJECT_TITLE*]");
+    // The footer is one line: a company name longer than the text's width is cut to it.
     company_ = ProjectValue(c_, "[*PRODUCTION_COMPANY*]");
+    company_.resize(FittingPrefixBytes(d_, company_, kPageNumberRight - kHeaderLeft));
     revisions_ = LoadRevisions(c_);
     for (const ScriptPageInfo& page : script_.pages) pageInfo_[page.seq] = &page;
     const Frame frame = MakeFrame(column);
@@ -104,6 +108,7 @@ class ScriptPrinter {
     const int titleColumns =
         static_cast<int>((kPageNumberRight - kHeaderLeft - kHeaderGap) / std::max(1, column)) - 6;
     f.titleLines = WrapByCharacters(title_, std::max(10, titleColumns));
+    if (f.titleLines.size() > kTitleLinesKept) f.titleLines.resize(kTitleLinesKept);
     const int headerLines = static_cast<int>(std::max<size_t>(1, f.titleLines.size())) + 1;
     f.textTop = std::max(headerTop_ + (headerLines + 2) * kLinePitch, kLeastTextTop);
     const double footerBottom = std::min(d_.PageHeight() - kFooterBottom, area.bottom);
@@ -167,7 +172,9 @@ class ScriptPrinter {
     auto info = pageInfo_.find(sheet.pageIndex);
     if (info != pageInfo_.end()) {
       const std::string heading = PageHeading(*info->second, revisions_);
-      if (!heading.empty()) At(kPageNumberRight - d_.TextWidth(heading), y, heading);
+      const std::string shown =
+          heading.substr(0, FittingPrefixBytes(d_, heading, kPageNumberRight - kHeaderLeft));
+      if (!shown.empty()) At(kPageNumberRight - d_.TextWidth(shown), y, shown);
     }
 
     // Text.
@@ -175,11 +182,24 @@ class ScriptPrinter {
       const double top = frame.textTop + line.row * kLinePitch;
       const double x = line.alignRight ? line.right - d_.TextWidth(line.text) : line.x;
       At(x, top, line.text);
-      if (!line.revisionMark.empty()) At(kRevisionMarkX, top, line.revisionMark);
+      if (!line.revisionMark.empty()) At(kRevisionMarkX, top, FittedMark(line.revisionMark));
     }
 
     // Footer.
     if (!company_.empty()) At(kHeaderLeft, frame.footerTop, company_);
+  }
+
+  // A revision mark is a character or two; a longer one is cut to end inside the printable area
+  // (its first character stays even where the margins leave no room for it).
+  std::string FittedMark(const std::string& mark) {
+    const double room = PrintableAreaOf(c_).right - kRevisionMarkX;
+    std::size_t bytes = FittingPrefixBytes(d_, mark, std::max(0.0, room));
+    if (bytes == 0 && !mark.empty()) {
+      bytes = 1;
+      while (bytes < mark.size() && (static_cast<unsigned char>(mark[bytes]) & 0xC0) == 0x80)
+        ++bytes;
+    }
+    return mark.substr(0, bytes);
   }
 
   Component& c_;

@@ -98,6 +98,31 @@ TEST(PrintScript, TheCompleteScriptKeepsItsPagesMarksAndHeadingsInsideThePaper) 
   EXPECT_TRUE(run.Messages().empty());
 }
 
+TEST(PrintScript, LongTitleCompanyAndRevisionMarkAreCutToThePaper) {
+  std::string sql = kScript;
+  auto replace = [&sql](const std::string& from, const std::string& to) {
+    sql.replace(sql.find(from), from.size(), to);
+  };
+  std::string words;
+  for (int i = 0; i < 400; ++i) words += "HARBOUR ";
+  replace("'LOW TIDE'", "'" + words + "'");
+  replace("'Lanternfish Pictures'", "'" + words + "'");
+  replace("('SYSDATA65', 2, 'Blue', '*')", "('SYSDATA65', 2, 'Blue', '" + words + "')");
+  replace("'Answer me.', 1, '2', 2, '*'", "'Answer me.', 1, '2', 2, '" + words + "'");
+  ScriptRun run(sql);
+  ASSERT_TRUE(run.Print({}));
+  const Document& doc = run.device.document();
+  EXPECT_EQ(OpsOutside(doc, {kPrintableBorder, kPrintableBorder, 12240 - kPrintableBorder,
+                             15840 - kPrintableBorder}),
+            std::vector<std::string>{});
+  const TextOp* line = doc.pages[1].FindText("Answer me.");
+  ASSERT_NE(line, nullptr);
+  bool marked = false;
+  for (const TextOp* t : doc.pages[1].Texts())
+    if (t->y == line->y && t->x > 10800) marked = t->text.rfind("H", 0) == 0;
+  EXPECT_TRUE(marked);  // what fits of the mark still stands beside its line
+}
+
 TEST(PrintScript, PageRangesScenesAndDaysChooseTheirPagesOrSayWhatIsMissing) {
   struct Case {
     const char* what;

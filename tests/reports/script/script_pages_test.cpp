@@ -155,5 +155,25 @@ TEST(LayOutScript, AHeadingIsNotLeftAtTheFootAndUnpagedTextIsNumberedOn) {
   EXPECT_EQ(sheets[1].lines.front().row, 0);
 }
 
+TEST(LayOutScript, AHeadingLongerThanASheetRunsOnInsteadOfLeavingThePaper) {
+  // 40 words of 9 characters: 40 lines of a 12-column heading, on sheets of 9 usable rows.
+  std::string heading;
+  for (int i = 0; i < 40; ++i) heading += "LONGWORD" + std::to_string(i % 10) + " ";
+  std::vector<ScriptParagraph> script = {P(1, kAction, "Before.", ""),
+                                         P(2, kSceneHeading, heading, "", 2)};
+  ElementFormats formats = ScreenplayFormats();
+  formats.Set(kSceneHeading, {"Scene Heading", 2160, 2160 + 12 * 144, true, false, 2});
+  const auto sheets = LayOutScript(script, formats, {10, 144});
+  std::size_t headingLines = 0;
+  for (const ScriptSheet& sheet : sheets) {
+    for (const PlacedLine& line : sheet.lines) {
+      EXPECT_LT(line.row, 9) << "sheet " << sheet.page;
+      if (line.text.rfind("LONGWORD", 0) == 0) ++headingLines;
+    }
+  }
+  EXPECT_EQ(headingLines, 40u);
+  EXPECT_EQ(sheets[1].lines.front().row, 0);  // it starts on a sheet of its own
+}
+
 }  // namespace
 }  // namespace vantprint::testing
