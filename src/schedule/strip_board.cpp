@@ -40,6 +40,19 @@ std::string TimeOfDayText(double dateValue) {
 
 }  // namespace
 
+const char* OtherDayName(char dayKind) {
+  switch (dayKind) {
+    case '0':
+      return "Travel Day";
+    case '1':
+      return "Rehearsal";
+    case '3':
+      return "Holiday";
+    default:
+      return "";
+  }
+}
+
 SeparatorKind SeparatorKindOf(const std::string& flags) {
   switch (flags.empty() ? ' ' : flags.front()) {
     case '0':

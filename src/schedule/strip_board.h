@@ -15,6 +15,9 @@ struct Component;
 // What a separator strip marks, by the first character of its FLAGS.
 enum class SeparatorKind { Travel, Rehearsal, DayBreak, Holiday, Banner, Other };
 SeparatorKind SeparatorKindOf(const std::string& flags);
+// The name of a day that is not a shooting day, by its separator's day kind (the first character
+// of FLAGS): "Travel Day", "Rehearsal", "Holiday"; "" for another kind.
+const char* OtherDayName(char dayKind);
 
 // The query of every strip on the board that stands by itself (ordinary strips and the heads of
 // combined strips). Ordered by SEQ_NUM when orderFlag points to a non-zero value, or when the

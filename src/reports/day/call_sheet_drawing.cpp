@@ -1,9 +1,14 @@
 #include "reports/day/call_sheet_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <variant>
 
 #include "companions/crew_directory.h"
 #include "component/component.h"
+#include "component/query_helpers.h"
+#include "component/stored_image.h"
+#include "data/recordset.h"
 #include "output/page_frame.h"
 #include "output/text_block.h"
 #include "reports/day/call_sheet_day.h"
@@ -39,7 +44,28 @@ void Fill(OutputDevice& device, double x1, double y1, double x2, double y2, RgbC
   device.DrawRectangle(x1, y1, x2, y2);
 }
 
+constexpr double kProjectTitleFontSize = 14;
+
 }  // namespace
+
+void DrawLogoOrTitle(Component& c, OutputDevice& d, const std::string& title, double top) {
+  Recordset logo =
+      ROsqlString(c, "SELECT DATA1, XREFNUM FROM DATA WHERE KEY = " + SqlQuote("SYSDATA45"));
+  const bool showLogo = !logo.IsEOF() && Trimmed(FieldText(logo, "DATA1")) == "Y";
+  const Value imageId = showLogo ? logo.Field("XREFNUM") : Value();
+  CloseRecordset(logo);
+  if (showLogo && !imageId.IsNull()) {
+    auto image = LoadStoredImage(c, static_cast<std::int32_t>(std::lround(imageId.Number())));
+    if (auto* picture = std::get_if<Picture>(&image)) {
+      d.DrawPicture(*picture, kCallSheetLeft, top, kLogoWidth, kLogoHeight);
+      return;
+    }
+  }
+  DeviceStateSaver saved(d);
+  SetDeviceFont(d, "Arial", kProjectTitleFontSize, true);
+  d.SetTextAlign(1 + 3 * 2);  // centred, middle of the box
+  d.TextBox(title, kCallSheetLeft, top, kLogoWidth, kLogoHeight);
+}
 
 double CallSheetRight(const OutputDevice& device) {
   return device.PageWidth() - kCallSheetSideMargin;

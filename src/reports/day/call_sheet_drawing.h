@@ -38,6 +38,12 @@ struct Cell {
   double width = 0;
 };
 
+// The project's logo (settings row SYSDATA45 switched on and a stored picture) in the box at the
+// block's left edge from top, else the project title centred in that box.
+inline constexpr double kLogoWidth = 2800;
+inline constexpr double kLogoHeight = 1000;
+void DrawLogoOrTitle(Component& c, OutputDevice& device, const std::string& title, double top);
+
 // Text in the device font at (x, y), in a colour.
 void PutText(OutputDevice& device, double x, double y, const std::string& text,
              RgbColor color = kBlack);

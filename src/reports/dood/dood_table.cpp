@@ -4,6 +4,7 @@
 #include "output/table_book.h"
 #include "output/value_format.h"
 #include "reports/dood/print_dod.h"
+#include "schedule/strip_board.h"
 
 namespace vantprint::dood {
 
@@ -33,7 +34,7 @@ void StartCategory(TableBook& book, const DodGrid& grid, const std::string& name
     if (day.hasSeparator && day.kind == '2') {
       kind = TableCell::Number(day.shootingDay);
     } else if (day.hasSeparator) {
-      kind = TableCell::Text(KindLabel(day.kind));
+      kind = TableCell::Text(OtherDayName(day.kind));
     }
     shooting.push_back(std::move(kind).Shaded(day.dayOff));
   }

@@ -11,6 +11,7 @@
 #include "output/page_frame.h"
 #include "output/value_format.h"
 #include "progress/wait_box.h"
+#include "schedule/strip_board.h"
 
 namespace vantprint::dood {
 
@@ -26,23 +27,6 @@ constexpr const char* kFontName = "Arial";
 constexpr const char* kMeasureFontName = "Small Fonts";
 constexpr double kFontSize = 7;
 constexpr RgbColor kDayOffShade = Rgb(192, 192, 192);
-
-}  // namespace
-
-const char* KindLabel(char kind) {
-  switch (kind) {
-    case '0':
-      return "Travel Day";
-    case '1':
-      return "Rehearsal";
-    case '3':
-      return "Holiday";
-    default:
-      return "";
-  }
-}
-
-namespace {
 
 std::string MonthDay(long date) {
   return date == 0 ? "" : FormatDate(DateSerial{double(date)}, "mm/dd");
@@ -94,7 +78,7 @@ class ChartPrinter {
     for (const char* heading : kTotalsHeadings)
       longest = std::max(longest, d_.MeasureWidth(measure, heading));
     for (char kind : {'0', '1', '3'}) {
-      longest = std::max(longest, d_.MeasureWidth(d_.Font(), KindLabel(kind)));
+      longest = std::max(longest, d_.MeasureWidth(d_.Font(), OtherDayName(kind)));
     }
     turnedHeight_ = std::max(rowHeight_, longest + 2 * kInsetY);
     for (const char* code :
@@ -255,8 +239,8 @@ class ChartPrinter {
       if (!day.hasSeparator) continue;
       if (day.kind == '2') {
         CellText(std::to_string(day.shootingDay), x, shootingTop);
-      } else if (*KindLabel(day.kind)) {
-        Turned(KindLabel(day.kind), x, shootingTop + turnedHeight_ - kInsetY);
+      } else if (*OtherDayName(day.kind)) {
+        Turned(OtherDayName(day.kind), x, shootingTop + turnedHeight_ - kInsetY);
       }
     }
     if (block.totals) {

@@ -34,9 +34,5 @@ void TabulateDodGrid(TableBook& book, const DodGrid& grid);
 inline constexpr std::array<const char*, 8> kTotalsHeadings = {
     " Rehearse", " Travel", " Work", " Hold", " Holiday", " Start", " Finish", " Total"};
 
-// The shooting-day row's label of a day that is not a shooting day: "Travel Day", "Rehearsal",
-// "Holiday"; "" for another kind.
-const char* KindLabel(char kind);
-
 }  // namespace dood
 }  // namespace vantprint

@@ -31,10 +31,7 @@ constexpr double kTableFontSize = 7;
 constexpr double kWorkTimeFontSize = 6.5;
 constexpr double kWorkTimeHeadingFontSize = 6;
 // Logo (or project title) at the left, company centred, the day box at the right.
-constexpr double kLogoWidth = 2800;
-constexpr double kLogoHeight = 1000;
 constexpr double kLogoTopGap = 350;
-constexpr double kProjectTitleFontSize = 14;
 constexpr double kCompanyGap = 350;
 constexpr double kCentreBlockWidth = 4600;
 constexpr double kDayBoxWidth = 2800;
@@ -117,27 +114,7 @@ double DrawTitleBlock(FrontPage& p, const ProjectFacts& facts, double top) {
   SetDeviceFont(d, "Arial", kTitleFontSize, true);
   PrintCentered(d, kCallSheetLeft, p.right, top, kTitle);
 
-  // The logo when the project has one switched on, else the project title in its place.
-  const double logoTop = top + kLogoTopGap;
-  Recordset logo =
-      ROsqlString(p.c, "SELECT DATA1, XREFNUM FROM DATA WHERE KEY = " + SqlQuote("SYSDATA45"));
-  const bool showLogo = !logo.IsEOF() && Trimmed(FieldText(logo, "DATA1")) == "Y";
-  const Value imageId = showLogo ? logo.Field("XREFNUM") : Value();
-  CloseRecordset(logo);
-  bool drawn = false;
-  if (showLogo && !imageId.IsNull()) {
-    auto image = LoadStoredImage(p.c, static_cast<std::int32_t>(std::lround(imageId.Number())));
-    if (auto* picture = std::get_if<Picture>(&image)) {
-      d.DrawPicture(*picture, kCallSheetLeft, logoTop, kLogoWidth, kLogoHeight);
-      drawn = true;
-    }
-  }
-  if (!drawn) {
-    DeviceStateSaver saved(d);
-    SetDeviceFont(d, "Arial", kProjectTitleFontSize, true);
-    d.SetTextAlign(1 + 3 * 2);  // centred, middle of the box
-    d.TextBox(facts.title, kCallSheetLeft, logoTop, kLogoWidth, kLogoHeight);
-  }
+  DrawLogoOrTitle(p.c, d, facts.title, top + kLogoTopGap);
 
   {
     DeviceStateSaver saved(d);

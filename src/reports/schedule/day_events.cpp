@@ -39,19 +39,6 @@ std::string ProjectKey(Component& c) {
   return key.empty() ? "project" : key;
 }
 
-const char* OtherDayText(char kind) {
-  switch (kind) {
-    case '0':
-      return "Travel Day";
-    case '1':
-      return "Rehearsal";
-    case '3':
-      return "Holiday";
-    default:
-      return "";
-  }
-}
-
 }  // namespace
 
 double TimeOfDayFraction(const std::string& text) {
@@ -148,8 +135,8 @@ DayEvents::DayEvents(Component& c) {
         const double call = TimeOfDayFraction(record.substr(kDateColumns, kCallColumns));
         if (call >= 0) event.start = call;
       }
-    } else if (*OtherDayText(kind)) {
-      event.summary = OtherDayText(kind);
+    } else if (*OtherDayName(kind)) {
+      event.summary = OtherDayName(kind);
     } else {
       continue;
     }
