@@ -105,7 +105,8 @@ std::vector<CrewRow> CrewRows(BackPage& p, CrewDirectory& crew) {
     byElement[w.element].push_back(std::move(w));
   }
   std::vector<CrewPosition> positions = CrewPositions(p.c, crewCategory);
-  for (const auto& [element, times] : byElement) {
+  for (const auto& entry : byElement) {
+    const auto element = entry.first;
     const bool known = std::any_of(positions.begin(), positions.end(),
                                    [&](const CrewPosition& q) { return q.element == element; });
     if (!known) positions.push_back({element, "", -1, "OTHER"});
