@@ -315,7 +315,9 @@ std::string ApplyDatePattern(DateSerial d, std::string_view pattern) {
       case 'y':
         if (tok.length == 1 || tok.length == 3) {
           DateSerial jan1 = DateFromParts(c.year, 1, 1);
-          int doy = static_cast<int>(std::trunc(d.days) - jan1.days) + 1;
+          // From the calendar date the text shows, which stays in range for any serial.
+          DateSerial day = DateFromParts(c.year, c.month, c.day);
+          int doy = static_cast<int>(day.days - jan1.days) + 1;
           out += std::to_string(doy);
           if (tok.length == 3) out += Two(c.year % 100);
         } else if (tok.length == 2) {
