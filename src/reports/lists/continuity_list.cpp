@@ -8,6 +8,7 @@
 #include "component/query_helpers.h"
 #include "output/page_frame.h"
 #include "progress/progress.h"
+#include "reports/lists/directory_pages.h"
 #include "reports/lists/scene_listings.h"
 #include "schedule/blank_text.h"
 #include "schedule/strip_board.h"
@@ -59,13 +60,7 @@ class ContinuityPages {
       : c_(c), d_(*c.outputDevice), area_(PrintableAreaOf(c)), grouping_(grouping) {}
 
   void PrintTitleBlock() {
-    Recordset project =
-        ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*PROJECT_TITLE*]"));
-    std::string data[3];
-    if (!project.IsEOF())
-      for (int i = 0; i < 3; ++i)
-        data[i] = Trim(FieldText(project, "DATA" + std::to_string(i + 1)));
-    CloseRecordset(project);
+    const std::array<std::string, 3> data = ProjectTitleLines(c_);
     y_ = area_.top;
     Centred("CONTINUITY LIST", 16, true);
     if (!data[0].empty()) Centred(data[0], 12, true);

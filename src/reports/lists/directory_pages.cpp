@@ -29,14 +29,19 @@ Recordset PeopleOfElement(Component& c, const std::string& element) {
 DirectoryPages::DirectoryPages(Component& c, std::string title)
     : c_(c), d_(*c.outputDevice), title_(std::move(title)), area_(PrintableAreaOf(c)) {}
 
-void DirectoryPages::PrintTitleBlock() {
-  using schedule_text::Trim;
+std::array<std::string, 3> ProjectTitleLines(Component& c) {
+  std::array<std::string, 3> lines;
   Recordset project =
-      ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*PROJECT_TITLE*]"));
-  std::string data[3];
+      ROsqlString(c, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*PROJECT_TITLE*]"));
   if (!project.IsEOF())
-    for (int i = 0; i < 3; ++i) data[i] = Trim(FieldText(project, "DATA" + std::to_string(i + 1)));
+    for (int i = 0; i < 3; ++i)
+      lines[i] = schedule_text::Trim(FieldText(project, "DATA" + std::to_string(i + 1)));
   CloseRecordset(project);
+  return lines;
+}
+
+void DirectoryPages::PrintTitleBlock() {
+  const std::array<std::string, 3> data = ProjectTitleLines(c_);
 
   y_ = area_.top;
   auto centred = [&](const std::string& text, double size, bool bold) {

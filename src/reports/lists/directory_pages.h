@@ -3,6 +3,7 @@
 // of one person (name, address, phones).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/recordset.h"
@@ -12,6 +13,9 @@ namespace vantprint {
 
 struct Component;
 class CrewDirectory;
+
+// The project's title row, trimmed: its title, its second line and its production number.
+std::array<std::string, 3> ProjectTitleLines(Component& c);
 
 // The people linked to an element (its ATTRIBUTE as text), in name order: a query over PEOPLE.
 Recordset PeopleOfElement(Component& c, const std::string& element);

@@ -12,6 +12,7 @@
 #include "output/page_frame.h"
 #include "output/value_format.h"
 #include "progress/progress.h"
+#include "reports/lists/directory_pages.h"
 #include "reports/lists/scene_listings.h"
 #include "schedule/blank_text.h"
 
@@ -77,13 +78,7 @@ class RundownPages {
         textWidth_((area_.right - area_.left) / 2) {}
 
   void PrintTitleBlock(const std::string& draftName, const std::string& draftDate) {
-    Recordset project =
-        ROsqlString(c_, "SELECT * FROM DATA WHERE KEY = " + SqlQuote("[*PROJECT_TITLE*]"));
-    std::string data[3];
-    if (!project.IsEOF())
-      for (int i = 0; i < 3; ++i)
-        data[i] = Trim(FieldText(project, "DATA" + std::to_string(i + 1)));
-    CloseRecordset(project);
+    const std::array<std::string, 3> data = ProjectTitleLines(c_);
     y_ = area_.top;
     SetDeviceFont(d_, "Courier New", 11, true, false, true);
     if (!data[0].empty()) Centred(data[0]);
