@@ -8,26 +8,9 @@
 
 namespace {
 
-using vantprint::testing::CommandOutput;
-using vantprint::testing::PdfText;
+using vantprint::testing::PrintedPdf;
+using vantprint::testing::PrintToPdf;
 using vantprint::testing::TempDir;
-
-struct Printed {
-  std::string out;
-  int status = -1;
-  std::string text;  // the PDF's text
-};
-
-Printed Print(const TempDir& home, const std::string& arguments) {
-  Printed p;
-  const std::string pdf = home.File("out.pdf");
-  p.out = CommandOutput("env XDG_CONFIG_HOME=" + home.File("config") +
-                            " XDG_DATA_HOME=" + home.File("data") + " " + VANTPRINT_TOOL + " " +
-                            arguments + " -o " + pdf + " 2>&1",
-                        &p.status);
-  if (p.status == 0) p.text = PdfText(pdf);
-  return p;
-}
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -35,24 +18,25 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST(ScriptCommand, TheDemoScriptPrintsAsAScreenplay) {
   TempDir home;
-  Printed all = Print(home, "print SCRIPT");
+  PrintedPdf all = PrintToPdf(home, "print SCRIPT");
   ASSERT_EQ(all.status, 0) << all.out;
   for (const char* part : {"SALT HARBOR", "1.", "37A.", "LOCKED BLUE REVISION", "(MORE)",
                            "TOM (CONT'D)", "(CONTINUED)", "CONTINUED:", "Lanternfish"})
     EXPECT_TRUE(Has(all.text, part)) << part;
 
-  Printed day = Print(home, "print SCRIPT --set Option12=1 --set Combo10=#0 --set Check1=1");
+  PrintedPdf day =
+      PrintToPdf(home, "print SCRIPT --set Option12=1 --set Combo10=#0 --set Check1=1");
   ASSERT_EQ(day.status, 0) << day.out;
   EXPECT_TRUE(Has(day.text, "2/3 WIDE")) << day.text.substr(0, 400);  // the supervisor's mark
 
-  Printed missing = Print(home, "print SCRIPT --set Option3=1 --set Text3=99");
+  PrintedPdf missing = PrintToPdf(home, "print SCRIPT --set Option3=1 --set Text3=99");
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(Has(missing.out, "There is no page 99 in the script.")) << missing.out;
 }
 
 TEST(ScriptCommand, ABreakdownSheetOfTheDemo) {
   TempDir home;
-  Printed sheet = Print(
+  PrintedPdf sheet = PrintToPdf(
       home, "print \"Breakdown Sheet\" --set SpecificScene=1 --set \"ParentSceneList=SC 24\"");
   ASSERT_EQ(sheet.status, 0) << sheet.out;
   for (const char* part : {"Scene # 24", "Breakdown Sheet", "4. MAGGIE VALE", "Memorial wreath",

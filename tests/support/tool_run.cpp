@@ -58,4 +58,15 @@ ToolRun RunTool(const std::string& environment, const std::string& arguments) {
   return run;
 }
 
+PrintedPdf PrintToPdf(const TempDir& home, const std::string& arguments) {
+  PrintedPdf p;
+  const std::string pdf = home.File("out.pdf");
+  p.out = CommandOutput("env XDG_CONFIG_HOME=" + home.File("config") +
+                            " XDG_DATA_HOME=" + home.File("data") + " " + VANTPRINT_TOOL + " " +
+                            arguments + " -o " + pdf + " 2>&1",
+                        &p.status);
+  if (p.status == 0) p.text = PdfText(pdf);
+  return p;
+}
+
 }  // namespace vantprint::testing

@@ -5,6 +5,8 @@
 
 namespace vantprint::testing {
 
+class TempDir;
+
 struct ToolRun {
   std::string out;  // standard output
   std::string err;  // standard error
@@ -20,6 +22,15 @@ std::string CommandOutput(const std::string& command, int* status = nullptr);
 
 // The text of a PDF file as pdftotext reads it with its layout kept (pages end in a form feed).
 std::string PdfText(const std::string& pdf);
+
+// What `vantprint ARGUMENTS -o out.pdf` did with its settings and data kept in home: what it
+// said (standard output and error), its exit status, and the text of the PDF it wrote.
+struct PrintedPdf {
+  std::string out;
+  int status = -1;
+  std::string text;  // the PDF's text; empty when the tool failed
+};
+PrintedPdf PrintToPdf(const TempDir& home, const std::string& arguments);
 
 // A word quoted for the shell.
 std::string ShellQuote(const std::string& word);
