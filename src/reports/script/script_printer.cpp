@@ -117,6 +117,7 @@ class ScriptPrinter {
         std::min(d_.PageHeight() - kLeastTextBottom, f.footerTop - kLinePitch);
     f.rows = std::max(8, static_cast<int>((textBottom - f.textTop) / kLinePitch));
     labelLeft_ = area.left;
+    markRoom_ = area.right - kRevisionMarkX;
     return f;
   }
 
@@ -192,8 +193,7 @@ class ScriptPrinter {
   // A revision mark is a character or two; a longer one is cut to end inside the printable area
   // (its first character stays even where the margins leave no room for it).
   std::string FittedMark(const std::string& mark) {
-    const double room = PrintableAreaOf(c_).right - kRevisionMarkX;
-    std::size_t bytes = FittingPrefixBytes(d_, mark, std::max(0.0, room));
+    std::size_t bytes = FittingPrefixBytes(d_, mark, std::max(0.0, markRoom_));
     if (bytes == 0 && !mark.empty()) {
       bytes = 1;
       while (bytes < mark.size() && (static_cast<unsigned char>(mark[bytes]) & 0xC0) == 0x80)
@@ -210,6 +210,7 @@ class ScriptPrinter {
   std::map<std::int32_t, const ScriptPageInfo*> pageInfo_;
   double headerTop_ = kHeaderTop;
   double labelLeft_ = 720;
+  double markRoom_ = 0;  // from the revision marks' column to the printable area's right edge
 };
 
 std::vector<std::string> ScenesLoggedOn(Component& c, std::int32_t shootDayID) {
