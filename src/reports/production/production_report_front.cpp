@@ -78,7 +78,9 @@ struct FrontPage {
   WaitBox& progress;
   CrewDirectory& crew;
   const ShootDayRow& day;
-  ShotRecord shot;  // what was shot, for the totals
+  const ShotRecord& shot;  // what was shot, for the totals
+  // The running totals of the day: before today, today and to date.
+  ScriptTotalsResult before{}, today{}, toDate{};
   double right = 0;
   double top = 0;
   double bottom = 0;
@@ -215,11 +217,8 @@ double DrawScriptTotals(FrontPage& p, double top) {
                              {Number(t.added), kAddedWidth}};
   };
   const ScriptTotalsResult script = ScriptTotals(p.shot, TotalsMode::kWholeScript, p.day.dayValue);
-  const ScriptTotalsResult before = ScriptTotals(p.shot, TotalsMode::kBeforeToday, p.day.dayValue);
-  const ScriptTotalsResult today = ScriptTotals(p.shot, TotalsMode::kToday, p.day.dayValue);
-  const ScriptTotalsResult toDate = ScriptTotals(p.shot, TotalsMode::kToDate, p.day.dayValue);
-  const std::vector<std::vector<Cell>> rows = {row("SCRIPT", script), row("Prev", before),
-                                               row("+", today), row("=", toDate)};
+  const std::vector<std::vector<Cell>> rows = {row("SCRIPT", script), row("Prev", p.before),
+                                               row("+", p.today), row("=", p.toDate)};
   double y = RoomFor(p, top, 5 * HeadingCellsHeight(d) + 4 * CellRowHeight(d, rows[0]));
   const double tableTop = y;
   y = DrawHeadingCells(d, y,
@@ -258,9 +257,9 @@ double DrawScriptTotals(FrontPage& p, double top) {
 double DrawFilmAndSound(FrontPage& p, double top) {
   OutputDevice& d = p.device;
   SetDeviceFont(d, "Arial", kTableFontSize);
-  const ScriptTotalsResult before = ScriptTotals(p.shot, TotalsMode::kBeforeToday, p.day.dayValue);
-  const ScriptTotalsResult today = ScriptTotals(p.shot, TotalsMode::kToday, p.day.dayValue);
-  const ScriptTotalsResult toDate = ScriptTotals(p.shot, TotalsMode::kToDate, p.day.dayValue);
+  const ScriptTotalsResult& before = p.before;
+  const ScriptTotalsResult& today = p.today;
+  const ScriptTotalsResult& toDate = p.toDate;
   auto filmRow = [&](const char* label, const ScriptTotalsResult& t) {
     return std::vector<Cell>{{label, kFilmLabelWidth},
                              {Number(t.stockGood), kFilmColumnWidth},
@@ -429,7 +428,13 @@ void PrintProductionReportFront(Component& c, const ShootDayRow& day) {
   progress.setCaptionLine(MediumDateOf(day) + " Front");
 
   std::unique_ptr<CrewDirectory> crew = CreateCrewDirectory(c);
-  FrontPage page{c, d, progress, *crew, day, ReadShotRecord(c)};
+  // What was shot is read once while the project stays unchanged, not once per day printed.
+  const ShotRecord& shot =
+      c.boardFacts.Get<ShotRecord>(*c.prjDatabase, [&c] { return ReadShotRecord(c); });
+  FrontPage page{c, d, progress, *crew, day, shot};
+  page.before = ScriptTotals(shot, TotalsMode::kBeforeToday, day.dayValue);
+  page.today = ScriptTotals(shot, TotalsMode::kToday, day.dayValue);
+  page.toDate = ScriptTotals(shot, TotalsMode::kToDate, day.dayValue);
   page.right = CallSheetRight(d);
   page.bottom = CallSheetBottom(c);
   page.top = CallSheetTop(c);
