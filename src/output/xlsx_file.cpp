@@ -191,8 +191,9 @@ void WriteXlsx(const TableBook& book, const std::string& path) {
   if (!workbook) throw OutputError("cannot write " + path + ": the workbook could not be made");
   const Formats formats(workbook);
   std::set<std::string> names;
-  std::vector<Table> sheets = book.Tables();
-  if (sheets.empty()) sheets.push_back({});
+  // A workbook needs one sheet: an empty book gets one empty sheet.
+  static const std::vector<Table> kOneEmptySheet(1);
+  const std::vector<Table>& sheets = book.Tables().empty() ? kOneEmptySheet : book.Tables();
   for (const Table& table : sheets) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, SheetName(table.name, names).c_str());
     if (!sheet) {

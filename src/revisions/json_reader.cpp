@@ -180,10 +180,6 @@ bool JsonReader::ReadBool() {
   Fail("expected true or false");
 }
 
-bool JsonReader::AtObject() {
-  return Peek() == '{';
-}
-
 void JsonReader::SkipValue() {
   char ch = Peek();
   std::string key;

@@ -31,8 +31,6 @@ class JsonReader {
   bool ReadBool();
   // Skips one value of any kind, nested ones included.
   void SkipValue();
-  // True when the next value is an object (the value is not read).
-  bool AtObject();
   // Throws unless only blanks are left.
   void ExpectEnd();
 

@@ -230,7 +230,9 @@ std::string KeptListPathFor(const std::string& pdfPath) {
 void WriteKeptDocument(const std::string& path, const KeptRecord& record, const Document& doc) {
   GzipFileOutput out(path);
   out << "{\"kept\": " << RecordJson(record) << ",\n\"document\": ";
-  out << DumpJson(doc);
+  StreamJson(doc, [&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  });
   out << "}\n";
   out.Commit();
 }

@@ -96,21 +96,19 @@ PrintableArea RoomFor(const PrintableArea& area) {
   return {area.left + kBarRoom, area.top + kRevisedRoom, area.right, area.bottom};
 }
 
-// The scale that fits the page's content into its room.
-double ScaleFor(const Page& page, const PrintMargins& margins) {
-  ContentBox box = ContentOf(page);
+// The scale that fits a page's content into its room.
+double ScaleFor(const ContentBox& box, const PrintableArea& area) {
   if (box.Empty()) return 1;
-  PrintableArea room = RoomFor(PrintableAreaOf(margins, page.width, page.height));
+  PrintableArea room = RoomFor(area);
   return std::min({1.0, room.Width() / (box.right - box.left),
                    (room.bottom - room.top) / (box.bottom - box.top)});
 }
 
 // Moves the content into the room at the scale, as near as it can stay to where it was.
-Squeeze SqueezeFor(const Page& page, const PrintMargins& margins, double scale) {
+Squeeze SqueezeFor(const ContentBox& box, const PrintableArea& area, double scale) {
   Squeeze s;
-  s.area = PrintableAreaOf(margins, page.width, page.height);
+  s.area = area;
   s.scale = scale;
-  ContentBox box = ContentOf(page);
   if (box.Empty()) return s;
   PrintableArea room = RoomFor(s.area);
   s.fromLeft = box.left;
@@ -138,13 +136,21 @@ void MarkRevision(Document& doc, const Revision& revision, const PrintMargins& m
   std::vector<bool> marked(doc.pages.size(), false);
   for (const RevisionMark& mark : revision.marks)
     marked.at(static_cast<std::size_t>(mark.page)) = true;
+  // Each page's content and printable area, found once.
+  std::vector<ContentBox> boxes;
+  std::vector<PrintableArea> areas;
+  for (const Page& page : doc.pages) {
+    boxes.push_back(ContentOf(page));
+    areas.push_back(PrintableAreaOf(margins, page.width, page.height));
+  }
   // One scale for the whole document, so that its pages still look alike.
   double scale = 1;
-  for (const Page& page : doc.pages) scale = std::min(scale, ScaleFor(page, margins));
+  for (std::size_t i = 0; i < doc.pages.size(); ++i)
+    scale = std::min(scale, ScaleFor(boxes[i], areas[i]));
   std::vector<Squeeze> squeezes;
-  for (Page& page : doc.pages) {
-    squeezes.push_back(SqueezeFor(page, margins, scale));
-    for (DrawOp& op : page.ops) std::visit(squeezes.back(), op);
+  for (std::size_t i = 0; i < doc.pages.size(); ++i) {
+    squeezes.push_back(SqueezeFor(boxes[i], areas[i], scale));
+    for (DrawOp& op : doc.pages[i].ops) std::visit(squeezes.back(), op);
   }
   for (const RevisionMark& mark : revision.marks) {
     Page& page = doc.pages[static_cast<std::size_t>(mark.page)];
