@@ -6,6 +6,7 @@
 #include "data/civil_date.h"
 #include "output/atomic_file.h"
 #include "output/data_files.h"
+#include "output/dates.h"
 #include "output/output_device.h"
 
 namespace vantprint {
@@ -29,9 +30,7 @@ std::string CellText(const TableCell& cell) {
       return NumberText(cell.number);
     case TableCell::Kind::Date: {
       const CivilDate d = CivilOfSerialDay(static_cast<long long>(cell.number));
-      char text[16];
-      std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-      return text;
+      return MakeStoredDate(d.year, d.month, d.day);
     }
     case TableCell::Kind::Time: {
       const long minutes = std::lround(cell.number * 24 * 60) % (24 * 60);

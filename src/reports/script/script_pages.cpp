@@ -232,12 +232,12 @@ std::vector<std::string> WrapByCharacters(const std::string& text, int width) {
   while (i < text.size()) {
     while (i < text.size() && text[i] == ' ') ++i;
     if (i >= text.size()) break;
+    const size_t fits = BytesOfColumns(text, i, width);
     // Whether the rest fits on this line: its first `width` characters are all of it.
-    if (BytesOfColumns(text, i, width) >= last + 1 - i) {
+    if (fits >= last + 1 - i) {
       lines.push_back(text.substr(i, last + 1 - i));
       break;
     }
-    const size_t fits = BytesOfColumns(text, i, width);
     // The last blank inside the line's width (one just past it also ends a word there).
     size_t cut = std::string::npos;
     for (size_t k = i + fits; k > i; --k) {
