@@ -158,14 +158,6 @@ std::string SecondLineOf(const GridCompanion::StripFacts& facts) {
 
 }  // namespace
 
-std::string GridCompanion::FirstSummaryLine(const Recordset& strip) {
-  return FirstLineOf(FactsOf(strip));
-}
-
-std::string GridCompanion::SecondSummaryLine(const Recordset& strip) {
-  return SecondLineOf(FactsOf(strip));
-}
-
 void GridCompanion::AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before) {
   Recordset strips = ROsqlString(
       *c_,

@@ -80,9 +80,6 @@ class GridCompanion : public Companion {
     std::string castNumbers;       // "1, 3"
   };
   StripFacts FactsOf(const Recordset& strip);
-  // The summary lines of the current strip of a recordset over SCD.
-  std::string FirstSummaryLine(const Recordset& strip);
-  std::string SecondSummaryLine(const Recordset& strip);
 
  private:
   // The cast numbers of every strip and the location names, read once.

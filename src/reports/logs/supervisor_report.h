@@ -71,8 +71,6 @@ class SheetPages {
   void MoveDown(double by) { y_ += by; }
   // The room left above the footer line.
   double Room() const { return bottom_ - y_; }
-  // The height of a fresh page below its top.
-  double PageRoom() const { return bottom_ - area_.top; }
   // Ends the page and starts the next at the top.
   void NewPage();
 
