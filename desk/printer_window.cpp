@@ -24,8 +24,8 @@ PrinterWindow::PrinterWindow(dialog::PrinterSetup& model, QWidget* parent)
   setObjectName(QStringLiteral("PrinterWindow"));
 
   QWidget* printers = widgets_.Make(model.PrinterList, this);
-  printers->setMinimumSize(kPrinterListWidth, kPrinterListHeight);
-  printers->setMaximumHeight(kPrinterListHeight * 2);
+  printers->setMinimumWidth(kPrinterListWidth);
+  printers->setFixedHeight(kPrinterListHeight);
   auto* problem = static_cast<QLabel*>(widgets_.Make(model.lblPrinterProblem, this));
   problem->setWordWrap(true);
   auto* orientation = new QHBoxLayout;
@@ -34,7 +34,7 @@ PrinterWindow::PrinterWindow(dialog::PrinterSetup& model, QWidget* parent)
   orientation->addStretch(1);
 
   form_ = new QFormLayout;
-  form_->addRow(QStringLiteral("Printer:"), printers);
+  form_->addRow(QStringLiteral("Pri&nter:"), printers);
   form_->addRow(QString(), problem);
   form_->addRow(QStringLiteral("P&aper:"), widgets_.Make(model.PaperList, this));
   form_->addRow(QStringLiteral("Orientation:"), orientation);
