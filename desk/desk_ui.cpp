@@ -8,6 +8,7 @@
 #include "dialog/printing_dialog.h"
 #include "dialog_window.h"
 #include "option_windows.h"
+#include "printer_window.h"
 #include "progress_window.h"
 
 namespace vantprint::desk {
@@ -109,19 +110,27 @@ std::vector<PrinterDestination> DeskUi::Printers(std::string& problem) const {
 }
 
 bool DeskUi::PrintSetup(PrintSetupRequest& request) {
-  std::string problem;
-  std::vector<PrinterDestination> list = Printers(problem);
-  PrinterWindow window(request, list, problem, chosenPrinter_, true, Front());
+  PrintSetupRequest offered = request;
+  // A run that brings no printers of its own is offered the system's.
+  if (offered.printers.empty() && offered.printersProblem.empty()) {
+    offered.printers = Printers(offered.printersProblem);
+    if (offered.printers.empty() && offered.printersProblem.empty()) {
+      offered.printersProblem =
+          "The print server lists no printer; the preview can still export the document.";
+    }
+  }
+  dialog::PrinterSetup setup(offered, this);
+  PrinterWindow window(setup, Front());
   bool hourglass = hourglass_;
   if (hourglass) QApplication::restoreOverrideCursor();
-  int answer = window.exec();
+  window.exec();
   if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (answer != QDialog::Accepted) {
+  if (!setup.Accepted()) {
     ++setupsDeclined_;
     return false;
   }
-  request = window.Request();
-  chosenPrinter_ = window.Printer();
+  request = setup.Result();
+  if (request.sendToPrinter) chosenPrinter_ = request.printer;
   return true;
 }
 

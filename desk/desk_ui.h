@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "printer_window.h"
 #include "progress_window.h"
 #include "vantprint/ui.h"
 

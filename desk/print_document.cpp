@@ -22,9 +22,16 @@ int PrintDocumentOnPrinter(DeskUi& ui, const Document& doc, const std::string& t
                                                         : problem));
     return 0;
   }
-  PrinterWindow window(PrintSetupRequest{}, printers, problem, ui.ChosenPrinter(), false, parent);
-  if (window.exec() != QDialog::Accepted) return 0;
-  ui.SetChosenPrinter(window.Printer());
+  PrintSetupRequest request;
+  request.printers = std::move(printers);
+  request.sendToPrinter = true;
+  request.printer = ui.ChosenPrinter();
+  dialog::PrinterSetup setup(request, &ui, dialog::PrinterSetup::Scope::PrinterOnly);
+  PrinterWindow window(setup, parent);
+  window.exec();
+  if (!setup.Accepted() || !setup.Result().sendToPrinter) return 0;
+  const std::string printer = setup.Result().printer;
+  ui.SetChosenPrinter(printer);
 
   // The PDF lives only until the server has taken it.
   QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/vantprint-print-XXXXXX"));
@@ -34,7 +41,7 @@ int PrintDocumentOnPrinter(DeskUi& ui, const Document& doc, const std::string& t
   }
   const std::string pdf = scratch.filePath(QStringLiteral("document.pdf")).toStdString();
   RenderPdf(doc, pdf);
-  return SendPdfToPrinter(window.Printer(), pdf, title.empty() ? "Report" : title);
+  return SendPdfToPrinter(printer, pdf, title.empty() ? "Report" : title);
 }
 
 }  // namespace vantprint::desk

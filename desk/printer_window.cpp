@@ -1,165 +1,102 @@
 #include "printer_window.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace vantprint::desk {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
-constexpr double kLargestMargin = 4;  // inches
-constexpr double kMarginStep = 0.05;
-
-struct PaperName {
-  int code;
-  const char* name;
-};
-// The papers the output device knows, by their customary codes.
-constexpr PaperName kPapers[] = {{1, "Letter (8.5 x 11 in)"}, {5, "Legal (8.5 x 14 in)"},
-                                 {3, "Tabloid (11 x 17 in)"}, {4, "Ledger (17 x 11 in)"},
-                                 {8, "A3 (297 x 420 mm)"},    {9, "A4 (210 x 297 mm)"},
-                                 {11, "A5 (148 x 210 mm)"}};
-
-QDoubleSpinBox* MarginBox(const char* name, std::int32_t twips, QWidget* parent) {
-  auto* box = new QDoubleSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setRange(0, kLargestMargin);
-  box->setSingleStep(kMarginStep);
-  box->setDecimals(2);
-  box->setSuffix(QStringLiteral(" in"));
-  box->setValue(std::max(0, twips) / kTwipsPerInch);
-  return box;
-}
-
-// The margin in the box; a margin the box shows unchanged keeps its exact twips (and a negative
-// one, which the device reads as its own default, stays negative).
-std::int32_t Twips(const QDoubleSpinBox* box, std::int32_t original) {
-  if (std::abs(box->value() - std::max(0, original) / kTwipsPerInch) < 0.005) return original;
-  return static_cast<std::int32_t>(std::lround(box->value() * kTwipsPerInch));
-}
+constexpr int kPrinterListWidth = 380;  // pixels
+constexpr int kPrinterListHeight = 90;  // about four printers
+constexpr int kMarginBoxWidth = 70;
 
 }  // namespace
 
-PrinterWindow::PrinterWindow(const PrintSetupRequest& request,
-                             const std::vector<PrinterDestination>& printers,
-                             const std::string& problem, const std::string& chosenPrinter,
-                             bool withSetUp, QWidget* parent)
-    : QDialog(parent), original_(request), printers_(printers) {
-  setWindowTitle(withSetUp ? kCaption : "Print");
+PrinterWindow::PrinterWindow(dialog::PrinterSetup& model, QWidget* parent)
+    : QDialog(parent), model_(model), widgets_([this] { Refresh(); }) {
+  setWindowTitle(model.Caption());
   setObjectName(QStringLiteral("PrinterWindow"));
 
-  printer_ = new QComboBox(this);
-  printer_->setObjectName(QStringLiteral("Printer"));
-  printerInfo_ = new QLabel(this);
-  printerInfo_->setObjectName(QStringLiteral("PrinterInfo"));
-  printerInfo_->setTextFormat(Qt::PlainText);
-  printerInfo_->setWordWrap(true);
-  int chosen = -1;
-  for (size_t i = 0; i < printers_.size(); ++i) {
-    const PrinterDestination& p = printers_[i];
-    printer_->addItem(QString::fromStdString(p.name + (p.isDefault ? " (default)" : "")));
-    if (p.name == chosenPrinter || (chosen < 0 && p.isDefault)) chosen = static_cast<int>(i);
-  }
-  if (printers_.empty()) {
-    printer_->addItem(QStringLiteral("No printer"));
-    printer_->setEnabled(false);
-  }
-  problem_ = problem.empty() && printers_.empty()
-                 ? "The print server lists no printer; the preview can still export the document."
-                 : problem;
-  printer_->setCurrentIndex(std::max(0, chosen));
-  connect(printer_, &QComboBox::currentIndexChanged, this, [this] { ShowPrinterInfo(); });
-
-  paper_ = new QComboBox(this);
-  paper_->setObjectName(QStringLiteral("Paper"));
-  for (const PaperName& paper : kPapers) {
-    paper_->addItem(paper.name, paper.code);
-    if (paper.code == request.paperSize) paper_->setCurrentIndex(paper_->count() - 1);
-  }
-  portrait_ = new QRadioButton(QStringLiteral("&Portrait"), this);
-  landscape_ = new QRadioButton(QStringLiteral("&Landscape"), this);
-  (request.orientation == 1 ? landscape_ : portrait_)->setChecked(true);
+  QWidget* printers = widgets_.Make(model.PrinterList, this);
+  printers->setMinimumWidth(kPrinterListWidth);
+  printers->setFixedHeight(kPrinterListHeight);
+  auto* problem = static_cast<QLabel*>(widgets_.Make(model.lblPrinterProblem, this));
+  problem->setWordWrap(true);
   auto* orientation = new QHBoxLayout;
-  orientation->addWidget(portrait_);
-  orientation->addWidget(landscape_);
+  orientation->addWidget(widgets_.Make(model.optPortrait, this));
+  orientation->addWidget(widgets_.Make(model.optLandscape, this));
   orientation->addStretch(1);
 
-  top_ = MarginBox("MarginTop", request.marginTop, this);
-  bottom_ = MarginBox("MarginBottom", request.marginBottom, this);
-  left_ = MarginBox("MarginLeft", request.marginLeft, this);
-  right_ = MarginBox("MarginRight", request.marginRight, this);
-  auto* margins = new QGroupBox(QStringLiteral("Margins"), this);
-  auto* marginGrid = new QFormLayout(margins);
-  marginGrid->addRow(QStringLiteral("&Top:"), top_);
-  marginGrid->addRow(QStringLiteral("&Bottom:"), bottom_);
-  marginGrid->addRow(QStringLiteral("Le&ft:"), left_);
-  marginGrid->addRow(QStringLiteral("&Right:"), right_);
+  form_ = new QFormLayout;
+  form_->addRow(QStringLiteral("Pri&nter:"), printers);
+  form_->addRow(QString(), problem);
+  form_->addRow(QStringLiteral("P&aper:"), widgets_.Make(model.PaperList, this));
+  form_->addRow(QStringLiteral("Orientation:"), orientation);
+  orientationRow_ = form_->rowCount() - 1;
+  static_cast<QLabel*>(form_->labelForField(printers))->setBuddy(printers);
 
-  auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Printer:"), printer_);
-  form->addRow(QString(), printerInfo_);
-  form->addRow(QStringLiteral("Paper:"), paper_);
-  form->addRow(QStringLiteral("Orientation:"), orientation);
+  margins_ = new QGroupBox(QStringLiteral("Margins (inches)"), this);
+  marginForm_ = new QFormLayout(margins_);
+  for (auto [caption, box] :
+       {std::pair{"&Top:", &model.txtMarginTop}, std::pair{"&Bottom:", &model.txtMarginBottom},
+        std::pair{"Le&ft:", &model.txtMarginLeft}, std::pair{"&Right:", &model.txtMarginRight}}) {
+    QWidget* edit = widgets_.Make(*box, margins_);
+    edit->setFixedWidth(kMarginBoxWidth);
+    marginForm_->addRow(QString::fromLatin1(caption), edit);
+  }
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  for (dialog::Button* b : {&model.cmdOK, &model.cmdCancel}) {
+    auto* button = static_cast<QPushButton*>(widgets_.Make(*b, this));
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+  }
+  static_cast<QPushButton*>(widgets_.WidgetOf(model.cmdOK))->setDefault(true);
+
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(margins);
-  layout->addWidget(buttons);
-  if (!withSetUp) {
-    for (QWidget* w : {static_cast<QWidget*>(paper_), static_cast<QWidget*>(portrait_),
-                       static_cast<QWidget*>(landscape_), static_cast<QWidget*>(margins)}) {
-      w->hide();
-    }
-    form->setRowVisible(paper_, false);
-    form->setRowVisible(orientation, false);
-  }
-  ShowPrinterInfo();
+  layout->addLayout(form_);
+  layout->addWidget(margins_);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+  Refresh();
+  printers->setFocus();
 }
 
-void PrinterWindow::ShowPrinterInfo() {
-  int i = printer_->currentIndex();
-  if (i < 0 || i >= static_cast<int>(printers_.size())) {
-    printerInfo_->setText(QString::fromStdString(problem_));
-    return;
-  }
-  const PrinterDestination& p = printers_[i];
-  QStringList parts;
-  if (!p.info.empty()) parts << QString::fromStdString(p.info);
-  if (!p.location.empty()) parts << QString::fromStdString(p.location);
-  if (!p.paper.empty()) {
-    parts << QStringLiteral("paper %1%2")
-                 .arg(QString::fromStdString(p.paper),
-                      p.landscape ? QStringLiteral(", landscape") : "");
-  }
-  printerInfo_->setText(parts.join(QStringLiteral(" · ")));
+QWidget* PrinterWindow::Widget(const std::string& name) const {
+  dialog::Control* control = model_.FindControl(name);
+  return control ? widgets_.WidgetOf(*control) : nullptr;
 }
 
-PrintSetupRequest PrinterWindow::Request() const {
-  PrintSetupRequest r;
-  r.marginTop = Twips(top_, original_.marginTop);
-  r.marginBottom = Twips(bottom_, original_.marginBottom);
-  r.marginLeft = Twips(left_, original_.marginLeft);
-  r.marginRight = Twips(right_, original_.marginRight);
-  r.paperSize = paper_->currentData().toInt();
-  r.orientation = landscape_->isChecked() ? 1 : 0;
-  return r;
+void PrinterWindow::Refresh() {
+  widgets_.Refresh();
+  // A hidden control takes its caption along.
+  for (dialog::Control* c : std::initializer_list<dialog::Control*>{
+           &model_.lblPrinterProblem, &model_.PaperList, &model_.txtMarginTop,
+           &model_.txtMarginBottom, &model_.txtMarginLeft, &model_.txtMarginRight}) {
+    QWidget* widget = widgets_.WidgetOf(*c);
+    QFormLayout* form = widget->parentWidget() == margins_ ? marginForm_ : form_;
+    form->setRowVisible(widget, c->visible);
+  }
+  form_->setRowVisible(orientationRow_, model_.optPortrait.visible || model_.optLandscape.visible);
+  margins_->setVisible(model_.txtMarginTop.visible || model_.txtMarginBottom.visible ||
+                       model_.txtMarginLeft.visible || model_.txtMarginRight.visible);
+  if (model_.Closed() && isVisible()) done(model_.Accepted() ? Accepted : Rejected);
 }
 
-std::string PrinterWindow::Printer() const {
-  int i = printer_->currentIndex();
-  return i >= 0 && i < static_cast<int>(printers_.size()) ? printers_[i].name : "";
+void PrinterWindow::accept() {
+  RunShowingErrors(this, [this] { model_.cmdOK.Click(); });
+  Refresh();
+}
+
+void PrinterWindow::reject() {
+  RunShowingErrors(this, [this] { model_.cmdCancel.Click(); });
+  Refresh();
 }
 
 }  // namespace vantprint::desk

@@ -1,53 +1,40 @@
-// The printer confirmation on the screen: the printer to print on (the system's printers, the
-// default chosen), the paper, the orientation and the four margins. What the user confirms goes
-// back into the device's set-up; the component saves the margins in the settings store. Without
-// the set-up it is the window of the preview's "Print…": the printer alone.
+// The print set-up model as a window: the printer list (and why there are none), the paper, the
+// orientation and the four margins in inches, with "OK" and "Cancel". Every widget is the model's
+// control of the same designer name; the model reads and refuses the margins and gives the
+// request back. Offering the printer alone it is the window of the preview's "Print…".
 #pragma once
 
 #include <QDialog>
 #include <string>
-#include <vector>
 
-#include "vantprint/printer_destination.h"
-#include "vantprint/ui.h"
+#include "control_widgets.h"
+#include "dialog/printer_setup.h"
 
-class QComboBox;
-class QDoubleSpinBox;
-class QLabel;
-class QRadioButton;
+class QFormLayout;
+class QGroupBox;
 
 namespace vantprint::desk {
 
 class PrinterWindow : public QDialog {
  public:
-  static constexpr const char* kCaption = "Print Setup";
+  PrinterWindow(dialog::PrinterSetup& model, QWidget* parent = nullptr);
 
-  // printers: the system's, or none with problem saying why ("" when the system has none).
-  // withSetUp false asks for the printer alone (a finished document keeps its pages).
-  PrinterWindow(const PrintSetupRequest& request, const std::vector<PrinterDestination>& printers,
-                const std::string& problem, const std::string& chosenPrinter, bool withSetUp = true,
-                QWidget* parent = nullptr);
+  dialog::PrinterSetup& Model() { return model_; }
+  // The widget of a control by its designer name; null when there is none.
+  QWidget* Widget(const std::string& name) const;
+  // Reads every widget from the model again, and closes the window once the model closed.
+  void Refresh();
 
-  // The set-up as the user left it.
-  PrintSetupRequest Request() const;
-  // The printer chosen; "" when the system has none.
-  std::string Printer() const;
+  void accept() override;  // Enter: what "OK" does
+  void reject() override;  // Escape and the close box: what "Cancel" does
 
  private:
-  void ShowPrinterInfo();
-
-  PrintSetupRequest original_;
-  std::string problem_;
-  std::vector<PrinterDestination> printers_;
-  QComboBox* printer_;
-  QLabel* printerInfo_;
-  QComboBox* paper_;
-  QRadioButton* portrait_;
-  QRadioButton* landscape_;
-  QDoubleSpinBox* top_;
-  QDoubleSpinBox* bottom_;
-  QDoubleSpinBox* left_;
-  QDoubleSpinBox* right_;
+  dialog::PrinterSetup& model_;
+  ControlWidgets widgets_;
+  QFormLayout* form_;
+  QFormLayout* marginForm_;
+  QGroupBox* margins_;
+  int orientationRow_ = 0;
 };
 
 }  // namespace vantprint::desk

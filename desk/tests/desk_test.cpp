@@ -79,7 +79,12 @@ class ModalAnswerer {
       saved->reject();
     } else if (auto* printer = dynamic_cast<PrinterWindow*>(modal)) {
       ++printerConfirmations;
-      printerInfo = printer->findChild<QLabel*>(QStringLiteral("PrinterInfo"))->text();
+      // Why there are no printers, else the printer chosen.
+      printerInfo = static_cast<QLabel*>(printer->Widget("lblPrinterProblem"))->text();
+      if (printerInfo.isEmpty()) {
+        auto* list = static_cast<QListWidget*>(printer->Widget("PrinterList"));
+        if (list->currentItem()) printerInfo = list->currentItem()->text();
+      }
       printer->accept();
     }
   }

@@ -1,8 +1,8 @@
 // vantprint-desk-screenshots: takes the README's pictures of the desktop program on the demo
 // project. It runs the program's own windows (on the display it is given: scripts/desk-screenshots
 // starts Xvfb for it) and operates them as a user would: the report selection with the shooting
-// schedule chosen, the progress window while the production board prints, and a call sheet's
-// preview.
+// schedule chosen, the print set-up the first run confirms, the progress window while the
+// production board prints, and a call sheet's preview.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   if (!main.Open(Desk::DemoProject())) return 1;
   int failures = 0;
   QPixmap bestProgress;
+  bool setupTaken = false;
   int bestValue = -100;
 
   // Answers the questions and the printer confirmation of the run, and takes the progress
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       box->done(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
     } else if (auto* printer = dynamic_cast<PrinterWindow*>(modal)) {
+      if (!setupTaken) {
+        setupTaken = true;
+        failures += !Save(printer, out + "/desk-print-setup.png");
+      }
       printer->accept();
     }
     ProgressWindow* progress = desk.ui().Progress();

@@ -42,14 +42,15 @@ std::string MarginInches(std::int32_t twips) {
   return text;
 }
 
-PrinterSetup::PrinterSetup(const PrintSetupRequest& request, Ui* ui) : ui_(ui), result_(request) {
+PrinterSetup::PrinterSetup(const PrintSetupRequest& request, Ui* ui, Scope scope)
+    : ui_(ui), result_(request), printerOnly_(scope == Scope::PrinterOnly) {
   for (Control* control : std::initializer_list<Control*>{
            &PrinterList, &lblPrinterProblem, &PaperList, &optPortrait, &optLandscape, &txtMarginTop,
            &txtMarginBottom, &txtMarginLeft, &txtMarginRight, &cmdOK, &cmdCancel}) {
     controls_.Add(*control);
   }
 
-  PrinterList.AddItem(kNoPrinter, -1);
+  if (!printerOnly_) PrinterList.AddItem(kNoPrinter, -1);
   for (size_t i = 0; i < request.printers.size(); ++i) {
     PrinterList.AddItem(PrinterEntry(request.printers[i]), static_cast<std::int32_t>(i));
   }
@@ -63,18 +64,28 @@ PrinterSetup::PrinterSetup(const PrintSetupRequest& request, Ui* ui) : ui_(ui), 
   txtMarginBottom.SetText(MarginInches(request.marginBottom));
   txtMarginLeft.SetText(MarginInches(request.marginLeft));
   txtMarginRight.SetText(MarginInches(request.marginRight));
-
-  // The printer asked for: by name, or the default one when none is named.
-  int chosen = 0;
-  if (request.sendToPrinter) {
-    for (size_t i = 0; i < request.printers.size(); ++i) {
-      const PrinterDestination& p = request.printers[i];
-      if (request.printer.empty() ? p.isDefault : p.name == request.printer) {
-        chosen = static_cast<int>(i) + 1;
-      }
+  if (printerOnly_) {
+    for (Control* setUp :
+         std::initializer_list<Control*>{&PaperList, &optPortrait, &optLandscape, &txtMarginTop,
+                                         &txtMarginBottom, &txtMarginLeft, &txtMarginRight}) {
+      setUp->visible = false;
     }
   }
-  PrinterList.SetListIndex(chosen);
+
+  // The printer asked for: by name, or the default one when none is named. Offering only the
+  // printer, one not found is the default one, else the first.
+  int asked = -1;
+  int fallback = request.printers.empty() ? -1 : 0;
+  for (size_t i = 0; i < request.printers.size(); ++i) {
+    const PrinterDestination& p = request.printers[i];
+    if (request.printer.empty() ? p.isDefault : p.name == request.printer) {
+      asked = static_cast<int>(i);
+    }
+    if (p.isDefault) fallback = static_cast<int>(i);
+  }
+  if (!request.sendToPrinter) asked = -1;
+  if (printerOnly_ && asked < 0) asked = fallback;
+  PrinterList.SetListIndex(asked < 0 ? (printerOnly_ ? -1 : 0) : PrinterList.FindItemData(asked));
   // Choosing in the list from here on is the user's: the paper follows the printer.
   PrinterList.onClick = [this] { ChoosePrinter(); };
   cmdOK.onClick = [this] { Ok(); };
@@ -83,15 +94,20 @@ PrinterSetup::PrinterSetup(const PrintSetupRequest& request, Ui* ui) : ui_(ui), 
 
 void PrinterSetup::ChoosePrinter() {
   std::int32_t i = PrinterList.SelectedItemData();
-  if (PrinterList.ListIndex() <= 0 || i < 0) return;
+  if (PrinterList.ListIndex() < 0 || i < 0 || printerOnly_) return;
   const std::string& paper = result_.printers[static_cast<size_t>(i)].paper;
   for (const PaperChoice& choice : kPapers) {
     if (paper == choice.name) PaperList.SetListIndex(PaperList.FindItemData(choice.code));
   }
 }
 
-bool PrinterSetup::ReadMargin(const TextBox& box, double extent, std::int32_t& twips) const {
+bool PrinterSetup::ReadMargin(const TextBox& box, std::int32_t asked, double extent,
+                              std::int32_t& twips) const {
   const std::string& text = box.Text();
+  if (text == MarginInches(asked)) {
+    twips = asked;
+    return std::max(asked, 0) < extent;
+  }
   char* end = nullptr;
   double inches = std::strtod(text.c_str(), &end);
   while (end && *end == ' ') ++end;
@@ -109,18 +125,20 @@ void PrinterSetup::Ok() {
   PaperDimensions paper = PaperFor(r.paperSize);
   double width = r.orientation == kOrientationLandscape ? paper.height : paper.width;
   double height = r.orientation == kOrientationLandscape ? paper.width : paper.height;
-  bool fits = ReadMargin(txtMarginTop, height, r.marginTop) &&
-              ReadMargin(txtMarginBottom, height, r.marginBottom) &&
-              ReadMargin(txtMarginLeft, width, r.marginLeft) &&
-              ReadMargin(txtMarginRight, width, r.marginRight) &&
-              r.marginTop + r.marginBottom < height && r.marginLeft + r.marginRight < width;
+  const PrintSetupRequest& asked = result_;
+  bool fits = ReadMargin(txtMarginTop, asked.marginTop, height, r.marginTop) &&
+              ReadMargin(txtMarginBottom, asked.marginBottom, height, r.marginBottom) &&
+              ReadMargin(txtMarginLeft, asked.marginLeft, width, r.marginLeft) &&
+              ReadMargin(txtMarginRight, asked.marginRight, width, r.marginRight) &&
+              std::max(r.marginTop, 0) + std::max(r.marginBottom, 0) < height &&
+              std::max(r.marginLeft, 0) + std::max(r.marginRight, 0) < width;
   if (!fits) {
     refusal_ = kBadMargin;
     if (ui_) ui_->Notify(kBadMargin, kCaption);
     return;
   }
   std::int32_t printer = PrinterList.SelectedItemData();
-  r.sendToPrinter = PrinterList.ListIndex() > 0 && printer >= 0;
+  r.sendToPrinter = PrinterList.ListIndex() >= 0 && printer >= 0;
   r.printer = r.sendToPrinter ? r.printers[static_cast<size_t>(printer)].name : "";
   result_ = r;
   accepted_ = closed_ = true;

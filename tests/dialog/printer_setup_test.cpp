@@ -1,5 +1,5 @@
 // The print set-up model: which printer it starts on, the paper following a chosen printer, the
-// request it gives back, and the margins it refuses.
+// request it gives back, the margins it refuses and keeps, and the printer offered alone.
 #include <gtest/gtest.h>
 
 #include "dialog/printer_setup.h"
@@ -96,6 +96,65 @@ TEST(PrinterSetup, RefusesMarginsThatAreNotRoomOnThePaper) {
   setup.optPortrait.Choose();
   setup.cmdOK.Click();
   EXPECT_TRUE(setup.Accepted());
+}
+
+TEST(PrinterSetup, MarginsLeftAsShownKeepTheirExactTwips) {
+  PrintSetupRequest r = Request();
+  r.marginTop = 1000;   // shown as 0.69, which is 994 twips
+  r.marginLeft = -1;    // the device's own default, shown as 0.00
+  r.marginRight = 100;  // shown as 0.07
+  PrinterSetup setup(r);
+  EXPECT_EQ(setup.txtMarginTop.Text(), "0.69");
+  EXPECT_EQ(setup.txtMarginLeft.Text(), "0.00");
+  setup.txtMarginRight.SetText("0.1");
+  setup.cmdOK.Click();
+  ASSERT_TRUE(setup.Accepted());
+  EXPECT_EQ(setup.Result().marginTop, 1000);
+  EXPECT_EQ(setup.Result().marginLeft, -1);
+  EXPECT_EQ(setup.Result().marginRight, 144);
+  EXPECT_EQ(setup.Result().marginBottom, 1080);
+}
+
+TEST(PrinterSetup, OffersThePrinterAloneForAFinishedDocument) {
+  struct Case {
+    const char* printer;
+    bool withDefault;
+    const char* chosen;
+  } cases[] = {
+      {"wardrobe", true, "wardrobe"},
+      {"", true, "office"},       // none named: the default one
+      {"gone", true, "office"},   // no longer on the server: the default one
+      {"gone", false, "office"},  // no default either: the first
+  };
+  for (const Case& c : cases) {
+    PrintSetupRequest r = Request();
+    r.marginTop = 1000;
+    r.printers[0].isDefault = c.withDefault;
+    r.sendToPrinter = true;
+    r.printer = c.printer;
+    PrinterSetup setup(r, nullptr, PrinterSetup::Scope::PrinterOnly);
+    EXPECT_STREQ(setup.Caption(), PrinterSetup::kPrinterOnlyCaption);
+    EXPECT_EQ(setup.PrinterList.ListCount(), 3) << "no entry for not printing";
+    for (const Control* hidden : std::initializer_list<const Control*>{
+             &setup.PaperList, &setup.optPortrait, &setup.optLandscape, &setup.txtMarginTop,
+             &setup.txtMarginBottom, &setup.txtMarginLeft, &setup.txtMarginRight}) {
+      EXPECT_FALSE(hidden->visible) << hidden->Name();
+    }
+    setup.cmdOK.Click();
+    ASSERT_TRUE(setup.Accepted()) << c.printer;
+    EXPECT_TRUE(setup.Result().sendToPrinter);
+    EXPECT_EQ(setup.Result().printer, c.chosen) << c.printer;
+    EXPECT_EQ(setup.Result().marginTop, 1000);
+  }
+  // Choosing another printer leaves the document's paper alone.
+  PrintSetupRequest r = Request();
+  r.sendToPrinter = true;
+  PrinterSetup setup(r, nullptr, PrinterSetup::Scope::PrinterOnly);
+  EXPECT_STREQ(PrinterSetup(r).Caption(), PrinterSetup::kCaption);
+  setup.PrinterList.SetListIndex(1);
+  setup.cmdOK.Click();
+  EXPECT_EQ(setup.Result().printer, "wardrobe");
+  EXPECT_EQ(setup.Result().paperSize, kPaperLetter);
 }
 
 TEST(PrinterSetup, ShowsWhyThereAreNoPrintersAndCancelKeepsNothing) {
