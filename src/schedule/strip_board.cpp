@@ -336,15 +336,16 @@ std::string LinksOnTheBoard(double currentDayPosition, double previousDayPositio
 // first of them counts, as a TOP 1 ordered by position would take it.
 FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previousDayPosition) {
   const std::string onTheBoard = LinksOnTheBoard(currentDayPosition, previousDayPosition);
-  const std::string linked = "(SCD AS S INNER JOIN BD AS L ON L.STRIPID = S.STRIPID)";
   const std::string sql =
       "SELECT F.CATEGORY, F.ATTRIBUTE, S.SEQ_NUM, S.SCENENUM, S.MISC1 FROM (SELECT L.CATEGORY, "
-      "L.ATTRIBUTE, MIN(S.SEQ_NUM) AS FIRSTUSE FROM " +
-      linked + " WHERE " + onTheBoard + " GROUP BY L.CATEGORY, L.ATTRIBUTE) AS F INNER JOIN " +
-      linked +
-      " ON (S.SEQ_NUM = F.FIRSTUSE AND L.CATEGORY = F.CATEGORY AND L.ATTRIBUTE = F.ATTRIBUTE) "
+      "L.ATTRIBUTE, MIN(S.SEQ_NUM) AS FIRSTUSE FROM SCD AS S INNER JOIN BD AS L ON L.STRIPID = "
+      "S.STRIPID WHERE " +
+      onTheBoard +
+      " GROUP BY L.CATEGORY, L.ATTRIBUTE) AS F INNER JOIN SCD AS S ON S.SEQ_NUM = F.FIRSTUSE "
       "WHERE " +
-      onTheBoard;
+      onTheBoard +
+      " AND EXISTS (SELECT * FROM BD AS L WHERE L.STRIPID = S.STRIPID AND L.CATEGORY = "
+      "F.CATEGORY AND L.ATTRIBUTE = F.ATTRIBUTE)";
   FirstUses uses;
   Recordset rs = ROsqlString(c, sql);
   for (; !rs.IsEOF(); rs.MoveNext()) {
