@@ -87,6 +87,20 @@ void ConfigurePangoContext(PangoContext* context) {
   pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
 }
 
+// The advance of the glyphs of a laid-out line that stand for the text before byte end.
+int GlyphWidth(PangoLayoutLine* line, int end) {
+  int width = 0;
+  for (GSList* run = line->runs; run; run = run->next) {
+    const auto* glyphItem = static_cast<const PangoGlyphItem*>(run->data);
+    const PangoGlyphString* glyphs = glyphItem->glyphs;
+    for (int g = 0; g < glyphs->num_glyphs; ++g) {
+      if (glyphItem->item->offset + glyphs->log_clusters[g] < end)
+        width += glyphs->glyphs[g].geometry.width;
+    }
+  }
+  return width;
+}
+
 PangoLayout* NewLayout(PangoContext* context, const FontSpec& font, std::string_view text) {
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* desc = pango_font_description_new();
@@ -271,12 +285,25 @@ double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, doubl
                                  lineText.back() == '\r' || lineText.back() == '\t')) {
       lineText.pop_back();
     }
+    const bool brokenAtBlank =
+        line->length > 0 && static_cast<std::size_t>(line->length) > lineText.size();
+    const bool lastLine =
+        static_cast<std::size_t>(line->start_index + line->length) >= valid.size();
     WrappedLine w;
-    w.text = std::move(lineText);
     w.x = Twips(logical.x);
     w.y = Twips(logical.y);
     w.height = Twips(logical.height);
-    if (!w.text.empty()) w.width = Measure(font, w.text).width;
+    if (!lineText.empty()) {
+      // The glyphs pango has already shaped give the width of a line that was broken at a blank
+      // or ends the text; a line broken inside a word may carry a hyphen pango added, and a tab
+      // stands where its stop puts it, so those are measured by themselves.
+      if ((brokenAtBlank || lastLine) && lineText.find('\t') == std::string::npos) {
+        w.width = Twips(GlyphWidth(line, line->start_index + static_cast<int>(lineText.size())));
+      } else {
+        w.width = Measure(font, lineText).width;
+      }
+    }
+    w.text = std::move(lineText);
     // Pango places an unwrapped layout at x 0; aligned lines of a wrapped one are placed within
     // the width, not counting trailing blanks.
     if (width > 0) {
