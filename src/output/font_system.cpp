@@ -87,16 +87,12 @@ void ConfigurePangoContext(PangoContext* context) {
   pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
 }
 
-// The advance of the glyphs of a laid-out line that stand for the text before byte end.
-int GlyphWidth(PangoLayoutLine* line, int end) {
+// The advance of all the glyphs of a laid-out line.
+int GlyphAdvance(PangoLayoutLine* line) {
   int width = 0;
   for (GSList* run = line->runs; run; run = run->next) {
-    const auto* glyphItem = static_cast<const PangoGlyphItem*>(run->data);
-    const PangoGlyphString* glyphs = glyphItem->glyphs;
-    for (int g = 0; g < glyphs->num_glyphs; ++g) {
-      if (glyphItem->item->offset + glyphs->log_clusters[g] < end)
-        width += glyphs->glyphs[g].geometry.width;
-    }
+    const PangoGlyphString* glyphs = static_cast<const PangoGlyphItem*>(run->data)->glyphs;
+    for (int g = 0; g < glyphs->num_glyphs; ++g) width += glyphs->glyphs[g].geometry.width;
   }
   return width;
 }
@@ -285,8 +281,6 @@ double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, doubl
                                  lineText.back() == '\r' || lineText.back() == '\t')) {
       lineText.pop_back();
     }
-    const bool brokenAtBlank =
-        line->length > 0 && static_cast<std::size_t>(line->length) > lineText.size();
     const bool lastLine =
         static_cast<std::size_t>(line->start_index + line->length) >= valid.size();
     WrappedLine w;
@@ -294,11 +288,14 @@ double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, doubl
     w.y = Twips(logical.y);
     w.height = Twips(logical.height);
     if (!lineText.empty()) {
-      // The glyphs pango has already shaped give the width of a line that was broken at a blank
-      // or ends the text; a line broken inside a word may carry a hyphen pango added, and a tab
-      // stands where its stop puts it, so those are measured by themselves.
-      if ((brokenAtBlank || lastLine) && lineText.find('\t') == std::string::npos) {
-        w.width = Twips(GlyphWidth(line, line->start_index + static_cast<int>(lineText.size())));
+      // A text that stands on one line, with no blank after it, was shaped as it would be alone:
+      // its glyphs give its width. Any other line is shaped again by itself, since the paragraph
+      // kerned its first and last letters against the blanks around them. Tabs stand where
+      // their stops put them and are measured too.
+      const bool whole = line->start_index == 0 && lastLine &&
+                         lineText.size() == static_cast<std::size_t>(line->length);
+      if (whole && lineText.find('\t') == std::string::npos) {
+        w.width = Twips(GlyphAdvance(line));
       } else {
         w.width = Measure(font, lineText).width;
       }
