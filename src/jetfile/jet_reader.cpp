@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "jetfile/jetfile.h"
 
@@ -83,6 +86,48 @@ MdbColumn* ColumnAt(MdbTableDef* table, unsigned i) {
   return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
 }
 
+// The file's catalog of tables, read from its object table (always on page 2) into mdb->catalog as
+// libmdb's own catalog reading does, without the objects' property blobs: those are not needed here
+// (a table's rows and indexes do not depend on them), and decoding a damaged blob can make libmdb
+// allocate without bound. False when the object table cannot be read.
+bool ReadTableCatalog(MdbHandle* mdb) {
+  if (mdb->catalog) mdb_free_catalog(mdb);
+  mdb->catalog = g_ptr_array_new();
+  mdb->num_catalog = 0;
+  constexpr unsigned kObjectTablePage = 2;
+  MdbCatalogEntry objects{};
+  objects.mdb = mdb;
+  objects.object_type = MDB_TABLE;
+  objects.table_pg = kObjectTablePage;
+  std::snprintf(objects.object_name, sizeof objects.object_name, "%s", "MSysObjects");
+  std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> table(mdb_read_table(&objects),
+                                                             mdb_free_tabledef);
+  if (!table || !mdb_read_columns(table.get())) return false;
+  // libmdb writes each bound column as text of up to the bind size.
+  std::vector<char> id(mdb->bind_size), name(mdb->bind_size), type(mdb->bind_size),
+      flags(mdb->bind_size);
+  const std::pair<const char*, char*> bindings[] = {
+      {"Id", id.data()}, {"Name", name.data()}, {"Type", type.data()}, {"Flags", flags.data()}};
+  for (const auto& [column, buffer] : bindings) {
+    if (mdb_bind_column_by_name(table.get(), const_cast<char*>(column), buffer, nullptr) == -1)
+      return false;
+  }
+  mdb_rewind_table(table.get());
+  while (mdb_fetch_row(table.get())) {
+    if (std::atoi(type.data()) != MDB_TABLE) continue;
+    auto* entry = g_new0(MdbCatalogEntry, 1);
+    entry->mdb = mdb;
+    std::snprintf(entry->object_name, sizeof entry->object_name, "%s", name.data());
+    entry->object_type = MDB_TABLE;
+    // The object's id is its first page; the top byte holds flags.
+    entry->table_pg = std::strtoul(id.data(), nullptr, 10) & 0x00FFFFFF;
+    entry->flags = static_cast<int>(std::strtol(flags.data(), nullptr, 10));
+    g_ptr_array_add(mdb->catalog, entry);
+    ++mdb->num_catalog;
+  }
+  return true;
+}
+
 // A C string libmdb allocated, taken over and freed.
 std::string TakeText(char* text) {
   if (!text) return "";
@@ -141,7 +186,7 @@ JetFile::JetFile(const std::string& path) : d_(std::make_unique<JetFileData>()) 
     d_->mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
     if (d_->mdb) {
       mdb_set_bind_size(d_->mdb, kFirstBindSize);
-      if (!mdb_read_catalog(d_->mdb, MDB_TABLE)) {
+      if (!ReadTableCatalog(d_->mdb)) {
         CheckComplaints();
         d_->Damaged("its catalog cannot be read");
       }

@@ -255,5 +255,36 @@ TEST_F(JetTool, UnsoundFilesGiveOneLineAndNoOutput) {
   EXPECT_NE(missing.err.find("gone.mdb\" does not exist"), std::string::npos) << missing.err;
 }
 
+// The objects' property blobs are not what an import needs: one whose first record claims to be
+// zero bytes long (a reader following it would never get past it) changes nothing.
+TEST_F(JetTool, AnEndlessPropertyBlobIsNotFollowed) {
+  std::string dates;
+  VP_REQUIRE_JET_FIXTURE(dates, "DateTestDatabase.mdb");
+  std::string bytes = FileBytes(dates);
+  int blobs = 0;
+  for (const std::string& signature : {std::string("MR2\0", 4), std::string("KKD\0", 4)}) {
+    for (size_t at = bytes.find(signature); at != std::string::npos;
+         at = bytes.find(signature, at + 1)) {
+      // The first record: a 32-bit length, then a 16-bit type (0, a property list).
+      bytes.replace(at + 4, 6, std::string(6, '\0'));
+      ++blobs;
+    }
+  }
+  ASSERT_GT(blobs, 0);
+  const std::string endless = home.File("endless.mdb");
+  std::ofstream(endless, std::ios::binary) << bytes;
+
+  testing::ToolRun sound = RunTool(env, "import " + ShellQuote(dates) + " --tables");
+  testing::ToolRun listed = RunTool(env, "import " + ShellQuote(endless) + " --tables");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, sound.out);
+  testing::ToolRun imported =
+      RunTool(env, "import " + ShellQuote(endless) + " -o " + ShellQuote(home.File("dates.db")));
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(
+      Sql(home.File("dates.db"), "SELECT COUNT(*) FROM sqlite_master WHERE type='table'").status,
+      0);
+}
+
 }  // namespace
 }  // namespace vantprint

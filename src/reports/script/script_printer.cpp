@@ -168,6 +168,8 @@ class ScriptPrinter {
       At(kHeaderLeft, y, line);
       y += kLinePitch;
     }
+    // With no title the heading still goes under the page number's line.
+    y = std::max(y, headerTop_ + kLinePitch);
     const std::string number = sheet.page + ".";
     At(kPageNumberRight - d_.TextWidth(number), headerTop_, number);
     auto info = pageInfo_.find(sheet.pageIndex);

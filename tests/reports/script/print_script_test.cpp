@@ -123,6 +123,27 @@ TEST(PrintScript, LongTitleCompanyAndRevisionMarkAreCutToThePaper) {
   EXPECT_TRUE(marked);  // what fits of the mark still stands beside its line
 }
 
+// The heading of a locked page stands on the line under the title (or, with no title, under the
+// page number), never on the page number's line.
+TEST(PrintScript, TheLockedHeadingStandsBelowThePageNumberWhateverTheTitle) {
+  std::string words;
+  for (int i = 0; i < 30; ++i) words += "HARBOUR ";
+  for (const std::string& title : {std::string(), std::string("LOW TIDE"), words}) {
+    std::string sql = kScript;
+    sql.replace(sql.find("'LOW TIDE'"), 10, "'" + title + "'");
+    ScriptRun run(sql);
+    ASSERT_TRUE(run.Print({}));
+    const Page& second = run.device.document().pages[1];
+    const TextOp* number = second.FindText("2.");
+    const TextOp* heading = second.FindText("LOCKED BLUE REVISION");
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->y, number->y) << "title \"" << title << "\"";
+    for (const TextOp* t : second.Texts())
+      if (t->y == heading->y && t != heading) ADD_FAILURE() << "\"" << t->text << "\" beside it";
+  }
+}
+
 TEST(PrintScript, PageRangesScenesAndDaysChooseTheirPagesOrSayWhatIsMissing) {
   struct Case {
     const char* what;
