@@ -9,6 +9,7 @@
 
 #include "component/component.h"
 #include "component/query_helpers.h"
+#include "data/database_error.h"
 #include "output/date_formats.h"
 #include "schedule/blank_text.h"
 #include "schedule/page_length.h"
@@ -253,6 +254,7 @@ struct BoardSeparators {
 };
 
 const BoardSeparators& ReadBoardSeparators(Component& c) {
+  if (!c.prjDatabase) throw DatabaseError("No project database is open.");
   return c.boardFacts.Get<BoardSeparators>(*c.prjDatabase, [&c] {
     BoardSeparators separators;
     Recordset rs = ROsqlString(c,
@@ -366,6 +368,7 @@ FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previous
 std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t category,
                              double currentDayPosition, std::int32_t /*currentDayId*/,
                              double previousDayPosition) {
+  if (!c.prjDatabase) throw DatabaseError("No project database is open.");
   // Read for every element at once, once per pair of day positions, since a list asks for each
   // of its elements in turn.
   const FirstUses& uses = c.boardFacts.Get<FirstUses>(
