@@ -1,4 +1,5 @@
-// A wrapped line's width, however it is found, is the width of the line's own text measured by
+// A wrapped line's width, however it is found (and whenever: a box tried for its height alone
+// has its lines measured when it is drawn), is the width of the line's own text measured by
 // itself (kerning between its letters, none against the blanks around it): centred and
 // right-aligned lines stand where that puts them.
 #include <gtest/gtest.h>
@@ -32,17 +33,30 @@ TEST(WrapWidth, EachLineIsAsWideAsItsTextMeasuredAlone) {
   };
   for (const auto& k : cases) {
     for (HAlign align : {HAlign::Left, HAlign::Center, HAlign::Right}) {
-      SCOPED_TRACE(std::string(k.why) + ", alignment " + std::to_string(static_cast<int>(align)));
-      const FontSpec font{"Arial", 10};
-      WrappedText wrapped = fonts.Wrap(font, k.text, k.width, align);
-      ASSERT_FALSE(wrapped.lines.empty());
-      double widest = 0;
-      for (const WrappedLine& line : wrapped.lines) {
-        const double alone = line.text.empty() ? 0 : fonts.Measure(font, line.text).width;
-        EXPECT_NEAR(line.width, alone, 1e-9) << '"' << line.text << '"';
-        widest = std::max(widest, alone);
+      for (bool heightFirst : {false, true}) {
+        SCOPED_TRACE(std::string(k.why) + ", alignment " + std::to_string(static_cast<int>(align)) +
+                     (heightFirst ? ", its height asked first" : ""));
+        const FontSpec font{"Arial", heightFirst ? 11.0 : 10.0};
+        // Asked for its height first, the text is wrapped without its lines' widths; the wrap
+        // asked for next measures and places them then.
+        const double height = heightFirst ? fonts.WrapHeight(font, k.text, k.width, align) : -1;
+        WrappedText wrapped = fonts.Wrap(font, k.text, k.width, align);
+        if (heightFirst) {
+          EXPECT_EQ(height, wrapped.height);
+        }
+        ASSERT_FALSE(wrapped.lines.empty());
+        double widest = 0;
+        for (const WrappedLine& line : wrapped.lines) {
+          const double alone = line.text.empty() ? 0 : fonts.Measure(font, line.text).width;
+          EXPECT_NEAR(line.width, alone, 1e-9) << '"' << line.text << '"';
+          const double x = align == HAlign::Left     ? 0
+                           : align == HAlign::Center ? (k.width - alone) / 2
+                                                     : k.width - alone;
+          EXPECT_NEAR(line.x, x, 1e-9) << '"' << line.text << '"';
+          widest = std::max(widest, alone);
+        }
+        EXPECT_NEAR(wrapped.width, widest, 1e-9);
       }
-      EXPECT_NEAR(wrapped.width, widest, 1e-9);
     }
   }
 }
