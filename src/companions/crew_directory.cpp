@@ -1,5 +1,6 @@
 #include "companions/crew_directory.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,23 +31,75 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
   return text;
 }
 
+// Texts the directory looks up again and again over a run (the people of an element on every
+// call sheet, a set's location on every row), kept in the component's board facts by their
+// keys until the project changes.
+struct AssignedPeople {
+  std::string value;
+};
+struct PersonNameFact {
+  std::string value;
+};
+struct LocationNameFact {
+  std::string value;
+};
+struct CategoryNumberFact {
+  std::int32_t value = 0;
+};
+struct ElementIdFact {
+  std::int32_t value = 0;
+};
+
 class ProjectCrewDirectory : public CrewDirectory {
  public:
   void SetPointers(Component& c) override { c_ = &c; }
 
   std::int32_t CategoryNumber(std::string_view categoryName) override {
-    return FirstNumber("SELECT CATEGORY FROM CATEGORIES WHERE DESCRIPT = " +
-                       SqlQuote(Trim(std::string(categoryName))) + " ORDER BY CATEGORY");
+    const std::string name = Trim(std::string(categoryName));
+    return Kept<CategoryNumberFact>(name, [&] { return ReadCategoryNumber(name); });
   }
 
   std::int32_t ElementId(std::int32_t category, std::string_view elementName) override {
+    const std::string name = Trim(std::string(elementName));
+    return Kept<ElementIdFact>(std::to_string(category) + "~" + name,
+                               [&] { return ReadElementId(category, name); });
+  }
+
+  std::int32_t ReadCategoryNumber(const std::string& categoryName) {
+    return FirstNumber("SELECT CATEGORY FROM CATEGORIES WHERE DESCRIPT = " +
+                       SqlQuote(categoryName) + " ORDER BY CATEGORY");
+  }
+
+  std::int32_t ReadElementId(std::int32_t category, const std::string& elementName) {
     return FirstNumber(
         "SELECT ATTRIBUTE FROM ATTRIBUTES WHERE CATEGORY = " + std::to_string(category) +
-        " AND DESCRIPT = " + SqlQuote(Trim(std::string(elementName))) +
-        " ORDER BY SEQ_NUM, ATTRIBUTE");
+        " AND DESCRIPT = " + SqlQuote(elementName) + " ORDER BY SEQ_NUM, ATTRIBUTE");
   }
 
   std::string AssignedPersonText(std::int32_t elementId) override {
+    return Kept<AssignedPeople>(std::to_string(elementId),
+                                [&] { return ReadAssignedPersonText(elementId); });
+  }
+
+  std::string LocationName(std::int32_t locationId, std::int32_t subLocationId) override {
+    return Kept<LocationNameFact>(std::to_string(locationId) + "~" + std::to_string(subLocationId),
+                                  [&] { return ReadLocationName(locationId, subLocationId); });
+  }
+
+  std::string PersonName(std::int32_t personId) override {
+    return Kept<PersonNameFact>(std::to_string(personId), [&] { return ReadPersonName(personId); });
+  }
+
+ private:
+  template <class Fact, class Read>
+  auto Kept(const std::string& key, const Read& read) -> decltype(Fact::value) {
+    if (!c_->prjDatabase) return read();
+    return c_->boardFacts
+        .Get<Fact>(*c_->prjDatabase, key, std::function<Fact()>([&] { return Fact{read()}; }))
+        .value;
+  }
+
+  std::string ReadAssignedPersonText(std::int32_t elementId) {
     Recordset rs = ROsqlString(
         *c_,
         "SELECT * FROM PEOPLE WHERE PERSONID IN (SELECT PERSONID FROM PEOPLEATTRIBS WHERE "
@@ -58,7 +111,7 @@ class ProjectCrewDirectory : public CrewDirectory {
     return Joined(names, ", ");
   }
 
-  std::string LocationName(std::int32_t locationId, std::int32_t subLocationId) override {
+  std::string ReadLocationName(std::int32_t locationId, std::int32_t subLocationId) {
     Recordset rs = ROsqlString(
         *c_, "SELECT NAME FROM Locations WHERE LOCATIONID = " + std::to_string(locationId));
     if (rs.IsEOF()) {
@@ -76,7 +129,7 @@ class ProjectCrewDirectory : public CrewDirectory {
     return Joined({name, sub}, " - ");
   }
 
-  std::string PersonName(std::int32_t personId) override {
+  std::string ReadPersonName(std::int32_t personId) {
     Recordset rs =
         ROsqlString(*c_, "SELECT * FROM PEOPLE WHERE PERSONID = " + std::to_string(personId));
     std::string name = rs.IsEOF() ? "" : ForwardName(rs);
@@ -84,6 +137,7 @@ class ProjectCrewDirectory : public CrewDirectory {
     return name;
   }
 
+ public:
   std::string ForwardName(const Recordset& row) override {
     return Joined({Trim(FieldText(row, "FIRSTNAME")), Trim(FieldText(row, "MIDDLEINIT")),
                    Trim(FieldText(row, "LASTNAME"))},

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
-#include <unordered_map>
+#include <utility>
 
 #include "data/database.h"
 
@@ -18,23 +20,30 @@ class BoardFacts {
   // The facts of type T for db, read by read() when there are none yet or the project changed.
   template <class T>
   const T& Get(Database& db, const std::function<T()>& read) {
+    return Get<T>(db, std::string(), read);
+  }
+
+  // The same for facts that differ by a key (the day they were read for, for instance): each key
+  // keeps its own.
+  template <class T>
+  const T& Get(Database& db, const std::string& key, const std::function<T()>& read) {
     const long long stamp = db.ChangeStamp();
     if (stamp != stamp_ || &db != database_) {
       facts_.clear();
       stamp_ = stamp;
       database_ = &db;
     }
-    auto found = facts_.find(std::type_index(typeid(T)));
-    if (found == facts_.end()) {
-      found = facts_.emplace(std::type_index(typeid(T)), std::make_shared<T>(read())).first;
-    }
+    Key k{std::type_index(typeid(T)), key};
+    auto found = facts_.find(k);
+    if (found == facts_.end()) found = facts_.emplace(k, std::make_shared<T>(read())).first;
     return *static_cast<const T*>(found->second.get());
   }
 
  private:
+  using Key = std::pair<std::type_index, std::string>;
   const Database* database_ = nullptr;
   long long stamp_ = 0;
-  std::unordered_map<std::type_index, std::shared_ptr<const void>> facts_;
+  std::map<Key, std::shared_ptr<const void>> facts_;
 };
 
 }  // namespace vantprint

@@ -122,31 +122,36 @@ void PrintingDialog::LoadSoundRolls(ListControl& list) {
 }
 
 void PrintingDialog::LoadScenes(ListControl& list, bool groupUnderParent) {
-  list.Clear();
+  FillScenes(list, ReadBoardScenes(), groupUnderParent);
+}
+
+std::vector<PrintingDialog::BoardScene> PrintingDialog::ReadBoardScenes() {
   Recordset scenes =
       ROsqlString(c_,
                   "SELECT SCENENUM, STRIPID, BDPARENT FROM SCD WHERE BOARD_STRIP = True AND "
                   "SEPARATOR_STRIP = False ORDER BY SEQ_START");
-  struct Scene {
-    std::string number;
-    std::int32_t stripID, parent;
-  };
-  std::vector<Scene> all;
+  std::vector<BoardScene> all;
   for (; !scenes.IsEOF(); scenes.MoveNext()) {
     all.push_back({Trim(FieldText(scenes, "SCENENUM")), NumberOf(FieldText(scenes, "STRIPID")),
                    NumberOf(FieldText(scenes, "BDPARENT"))});
   }
   CloseRecordset(scenes);
-  auto isChild = [](const Scene& s) { return s.parent != 0 && s.parent != s.stripID; };
+  return all;
+}
+
+void PrintingDialog::FillScenes(ListControl& list, const std::vector<BoardScene>& all,
+                                bool groupUnderParent) {
+  list.Clear();
+  auto isChild = [](const BoardScene& s) { return s.parent != 0 && s.parent != s.stripID; };
   std::vector<ListItem> entries;
   std::map<std::int32_t, size_t> entryOfStrip;
-  for (const Scene& s : all) {
+  for (const BoardScene& s : all) {
     if (groupUnderParent && isChild(s)) continue;
     entryOfStrip[s.stripID] = entries.size();
     entries.push_back({"SC " + s.number, s.stripID});
   }
   if (groupUnderParent) {
-    for (const Scene& s : all) {
+    for (const BoardScene& s : all) {
       if (!isChild(s)) continue;
       auto parent = entryOfStrip.find(s.parent);
       if (parent != entryOfStrip.end()) {

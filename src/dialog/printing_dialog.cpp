@@ -179,9 +179,10 @@ void PrintingDialog::Load() {
   Combo4.SetListIndex(0);
 
   // 6-8. Scenes, categories, cast.
-  LoadScenes(SortedSceneList, false);
-  LoadScenes(ParentSceneList, true);
-  LoadScenes(Combo12, true);
+  const std::vector<BoardScene> scenes = ReadBoardScenes();
+  FillScenes(SortedSceneList, scenes, false);
+  FillScenes(ParentSceneList, scenes, true);
+  FillScenes(Combo12, scenes, true);
   LoadPbCombo();
   Combo9.SetListIndex(0);
   LoadCastList();

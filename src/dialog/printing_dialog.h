@@ -118,6 +118,13 @@ class PrintingDialog : public ModalWindow {
   // "SC " and the scene number per scene strip, STRIPID as item number; grouped gives children to
   // their parent's entry.
   void LoadScenes(ListControl& list, bool groupUnderParent);
+  // The scene strips of the board as LoadScenes lists them, read once for several lists.
+  struct BoardScene {
+    std::string number;
+    std::int32_t stripID = 0, parent = 0;
+  };
+  std::vector<BoardScene> ReadBoardScenes();
+  void FillScenes(ListControl& list, const std::vector<BoardScene>& all, bool groupUnderParent);
   void LoadCastList();
   void LoadNamesAndSources();
 

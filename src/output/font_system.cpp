@@ -87,6 +87,16 @@ void ConfigurePangoContext(PangoContext* context) {
   pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
 }
 
+// The advance of all the glyphs of a laid-out line.
+int GlyphAdvance(PangoLayoutLine* line) {
+  int width = 0;
+  for (GSList* run = line->runs; run; run = run->next) {
+    const PangoGlyphString* glyphs = static_cast<const PangoGlyphItem*>(run->data)->glyphs;
+    for (int g = 0; g < glyphs->num_glyphs; ++g) width += glyphs->glyphs[g].geometry.width;
+  }
+  return width;
+}
+
 PangoLayout* NewLayout(PangoContext* context, const FontSpec& font, std::string_view text) {
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* desc = pango_font_description_new();
@@ -121,10 +131,10 @@ struct FontSystem::Impl {
   std::unordered_map<std::string, TextExtent> measured;
   // Wrapped texts by font, text, width and alignment: a cell is measured for its row's height,
   // then drawn, then laid out again by the page it lands on; pango's work is done once.
-  std::unordered_map<std::string, WrappedText> wrapped;
+  std::unordered_map<std::string, KeptWrap> wrapped;
   // Long texts wrapped lately, kept apart and fewer: a report that draws the same long name in
   // every strip or row, or tries it at several sizes, wraps it once for each font and width.
-  std::unordered_map<std::string, WrappedText> wrappedLong;
+  std::unordered_map<std::string, KeptWrap> wrappedLong;
 
   ~Impl() {
     if (context) g_object_unref(context);
@@ -194,6 +204,24 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
     out.lines.push_back(std::move(w));
     return out;
   }
+  KeptWrap& kept = Kept(font, valid, width, align);
+  if (!kept.lineWidths) {
+    PlaceLines(font, kept.wrapped, width, align);
+    kept.lineWidths = true;
+  }
+  return kept.wrapped;
+}
+
+double FontSystem::WrapHeight(const FontSpec& font, std::string_view text, double width,
+                              HAlign align) {
+  std::string valid = ValidUtf8(text);
+  if (width <= 0 && valid.find_first_of("\n\r") == std::string::npos)
+    return Wrap(font, valid, width, align).height;
+  return Kept(font, valid, width, align, false).wrapped.height;
+}
+
+FontSystem::KeptWrap& FontSystem::Kept(const FontSpec& font, const std::string& valid, double width,
+                                       HAlign align, bool lineWidths) {
   std::string key = MeasureKey(font, valid);
   key += '\x02';
   key += std::to_string(std::lround(width * 1000));
@@ -201,14 +229,32 @@ WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double
   const bool longText = valid.size() > kWrapKeptLength;
   auto& kept = longText ? impl_->wrappedLong : impl_->wrapped;
   if (auto it = kept.find(key); it != kept.end()) return it->second;
-  WrappedText wrapped = WrapPieces(font, valid, width, align);
+  KeptWrap wrap{WrapPieces(font, valid, width, align, lineWidths), lineWidths};
   if (kept.size() >= (longText ? kLongTextsKept : kWrapsKept)) kept.clear();
-  kept.emplace(std::move(key), wrapped);
-  return wrapped;
+  return kept.emplace(std::move(key), std::move(wrap)).first->second;
+}
+
+void FontSystem::PlaceLines(const FontSpec& font, WrappedText& wrapped, double width,
+                            HAlign align) {
+  wrapped.width = 0;
+  for (WrappedLine& line : wrapped.lines) {
+    line.width = line.text.empty() ? 0 : Measure(font, line.text).width;
+    PlaceLine(line, width, align);
+    wrapped.width = std::max(wrapped.width, line.width);
+  }
+}
+
+void FontSystem::PlaceLine(WrappedLine& line, double width, HAlign align) {
+  // Pango places an unwrapped layout at x 0; aligned lines of a wrapped one are placed within
+  // the width, not counting trailing blanks.
+  if (width <= 0) return;
+  if (align == HAlign::Center) line.x = (width - line.width) / 2;
+  if (align == HAlign::Right) line.x = width - line.width;
+  if (align == HAlign::Left) line.x = 0;
 }
 
 WrappedText FontSystem::WrapPieces(const FontSpec& font, const std::string& valid, double width,
-                                   HAlign align) {
+                                   HAlign align, bool lineWidths) {
   // Pango's line breaking costs more than linear time in the length of a paragraph, so a long
   // text is wrapped a piece at a time: each piece starts at the start of a line, and all its lines
   // but the last (which the rest of the text may lengthen) are kept. Greedy breaking makes the
@@ -225,7 +271,7 @@ WrappedText FontSystem::WrapPieces(const FontSpec& font, const std::string& vali
     const std::string_view text = std::string_view(valid).substr(start, end - start);
     std::vector<WrappedLine> lines;
     std::vector<std::size_t> starts;
-    const double height = WrapPiece(font, text, width, align, lines, starts);
+    const double height = WrapPiece(font, text, width, align, lineWidths, lines, starts);
     if (!last && lines.size() < 2) {
       piece *= 2;  // one line longer than the piece: widen it
       continue;
@@ -248,7 +294,7 @@ WrappedText FontSystem::WrapPieces(const FontSpec& font, const std::string& vali
 }
 
 double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, double width,
-                             HAlign align, std::vector<WrappedLine>& lines,
+                             HAlign align, bool lineWidths, std::vector<WrappedLine>& lines,
                              std::vector<std::size_t>& starts) {
   PangoLayout* layout = NewLayout(impl_->context, font, valid);
   if (width > 0) {
@@ -271,19 +317,27 @@ double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, doubl
                                  lineText.back() == '\r' || lineText.back() == '\t')) {
       lineText.pop_back();
     }
+    const bool lastLine =
+        static_cast<std::size_t>(line->start_index + line->length) >= valid.size();
     WrappedLine w;
-    w.text = std::move(lineText);
     w.x = Twips(logical.x);
     w.y = Twips(logical.y);
     w.height = Twips(logical.height);
-    if (!w.text.empty()) w.width = Measure(font, w.text).width;
-    // Pango places an unwrapped layout at x 0; aligned lines of a wrapped one are placed within
-    // the width, not counting trailing blanks.
-    if (width > 0) {
-      if (align == HAlign::Center) w.x = (width - w.width) / 2;
-      if (align == HAlign::Right) w.x = width - w.width;
-      if (align == HAlign::Left) w.x = 0;
+    if (lineWidths && !lineText.empty()) {
+      // A text that stands on one line, with no blank after it, was shaped as it would be alone:
+      // its glyphs give its width. Any other line is shaped again by itself, since the paragraph
+      // kerned its first and last letters against the blanks around them. Tabs stand where
+      // their stops put them and are measured too.
+      const bool whole = line->start_index == 0 && lastLine &&
+                         lineText.size() == static_cast<std::size_t>(line->length);
+      if (whole && lineText.find('\t') == std::string::npos) {
+        w.width = Twips(GlyphAdvance(line));
+      } else {
+        w.width = Measure(font, lineText).width;
+      }
     }
+    w.text = std::move(lineText);
+    if (lineWidths) PlaceLine(w, width, align);
     starts.push_back(static_cast<std::size_t>(line->start_index));
     lines.push_back(std::move(w));
   } while (pango_layout_iter_next_line(iter));

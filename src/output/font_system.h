@@ -61,6 +61,9 @@ class FontSystem {
   // The text word-wrapped to the width (twips; 0 or less: no wrapping), words longer than the
   // width broken between characters, lines placed by the alignment.
   WrappedText Wrap(const FontSpec& font, std::string_view text, double width, HAlign align);
+  // The height alone of the wrapped text, as Wrap gives it, without measuring each line's width
+  // (a box tried at several font sizes); a later Wrap of the same text measures them then.
+  double WrapHeight(const FontSpec& font, std::string_view text, double width, HAlign align);
 
   // The face a font name resolves to.
   FaceInfo Resolve(const std::string& family, bool bold = false, bool italic = false);
@@ -77,13 +80,26 @@ class FontSystem {
   void* FontMap() const;
 
  private:
-  // Wraps valid UTF-8 text a piece at a time (see Wrap).
-  WrappedText WrapPieces(const FontSpec& font, const std::string& valid, double width,
-                         HAlign align);
+  // A wrapped text kept for reuse, with or without its lines' widths and places.
+  struct KeptWrap {
+    WrappedText wrapped;
+    bool lineWidths = true;
+  };
+  // The kept wrap of valid UTF-8 text, wrapped now when there is none.
+  KeptWrap& Kept(const FontSpec& font, const std::string& valid, double width, HAlign align,
+                 bool lineWidths = true);
+  // Measures each line's width and places it by the alignment; the widest is the text's width.
+  void PlaceLines(const FontSpec& font, WrappedText& wrapped, double width, HAlign align);
+  static void PlaceLine(WrappedLine& line, double width, HAlign align);
+  // Wraps valid UTF-8 text a piece at a time (see Wrap); lineWidths false leaves the lines'
+  // widths 0 and their places as pango gave them.
+  WrappedText WrapPieces(const FontSpec& font, const std::string& valid, double width, HAlign align,
+                         bool lineWidths);
   // Wraps one piece of valid UTF-8 text: appends its lines and their byte starts in the piece;
   // returns the height of all of them.
   double WrapPiece(const FontSpec& font, std::string_view valid, double width, HAlign align,
-                   std::vector<WrappedLine>& lines, std::vector<std::size_t>& starts);
+                   bool lineWidths, std::vector<WrappedLine>& lines,
+                   std::vector<std::size_t>& starts);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string configFile_;

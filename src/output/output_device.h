@@ -29,8 +29,9 @@ inline constexpr int kPaperA4 = 9;
 inline constexpr int kOrientationPortrait = 0;
 inline constexpr int kOrientationLandscape = 1;
 
-// TextBox either draws the wrapped text or only measures it (TextHei, TextWid).
-enum class TextBoxMode { Draw, Measure };
+// TextBox either draws the wrapped text or only measures it (TextHei, TextWid), or its height
+// alone (TextHei; TextWid is 0), which costs less where a box is tried at several font sizes.
+enum class TextBoxMode { Draw, Measure, Height };
 
 // How DrawPicture fits a picture into its box.
 enum class PictureFit { KeepAspect, Stretch };

@@ -352,6 +352,11 @@ void PageRecorder::Paragraph(const std::string& text) {
 void PageRecorder::TextBox(const std::string& text, double left, double top, double width,
                            double height, TextBoxMode mode) {
   HAlign h = HorizontalOf(textAlign_);
+  if (mode == TextBoxMode::Height) {
+    textHei_ = text.empty() ? 0 : fonts_->WrapHeight(font_, text, width, h);
+    textWid_ = 0;
+    return;
+  }
   WrappedText wrapped = fonts_->Wrap(font_, text, width, h);
   textHei_ = text.empty() ? 0 : wrapped.height;
   textWid_ = text.empty() ? 0 : wrapped.width;

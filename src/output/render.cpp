@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 
 #include "output/atomic_file.h"
 #include "output/output_device.h"
@@ -59,12 +61,60 @@ bool SetPen(cairo_t* cr, const Pen& pen) {
   return true;
 }
 
+// Texts laid out by pango for drawing, kept by font and text while a document (a page, where each
+// page has its own surface) is drawn: headings, captions, labels and numbers come again and
+// again, and pango shapes each of them once. Long texts seldom repeat and are not kept; the count
+// kept is bounded, so the memory is too.
+class TextLayouts {
+ public:
+  TextLayouts(cairo_t* cr, FontSystem& fonts)
+      : context_(pango_font_map_create_context(static_cast<PangoFontMap*>(fonts.FontMap()))) {
+    pango_cairo_update_context(cr, context_);
+    ConfigurePangoContext(context_);
+  }
+  ~TextLayouts() {
+    Forget();
+    g_object_unref(context_);
+  }
+  TextLayouts(const TextLayouts&) = delete;
+  TextLayouts& operator=(const TextLayouts&) = delete;
+
+  // The layout of the text in the font; the caller unrefs it.
+  PangoLayout* Of(const FontSpec& font, const std::string& text) {
+    if (text.size() > kLongestKept) return NewLayout(context_, font, text);
+    std::string key = font.name;
+    key += '\x01';
+    key += std::to_string(font.size);
+    key += static_cast<char>('0' + font.bold + 2 * font.italic + 4 * font.underline +
+                             8 * font.strikethru);
+    key += text;
+    auto found = kept_.find(key);
+    if (found == kept_.end()) {
+      if (kept_.size() >= kMostKept) Forget();
+      found = kept_.emplace(std::move(key), NewLayout(context_, font, text)).first;
+    }
+    return static_cast<PangoLayout*>(g_object_ref(found->second));
+  }
+
+ private:
+  static constexpr std::size_t kLongestKept = 256;  // bytes
+  static constexpr std::size_t kMostKept = 4096;
+
+  void Forget() {
+    for (auto& [key, layout] : kept_) g_object_unref(layout);
+    kept_.clear();
+  }
+
+  PangoContext* context_;
+  std::unordered_map<std::string, PangoLayout*> kept_;
+};
+
 struct Painter {
   cairo_t* cr;
-  PangoContext* context;
+  TextLayouts& layouts;
 
   void operator()(const TextOp& t) const {
-    PangoLayout* layout = NewLayout(context, t.font, t.text);
+    PangoLayout* layout = layouts.Of(t.font, t.text);
     cairo_save(cr);
     cairo_translate(cr, Pt(t.x), Pt(t.y));
     if (t.angle != 0) cairo_rotate(cr, -t.angle * kPi / 1800);
@@ -138,16 +188,17 @@ struct Painter {
   }
 };
 
-// Draws one page on a cairo context whose units are points.
-void PaintPage(cairo_t* cr, const Page& page, FontSystem& fonts) {
-  PangoContext* context =
-      pango_font_map_create_context(static_cast<PangoFontMap*>(fonts.FontMap()));
-  pango_cairo_update_context(cr, context);
-  ConfigurePangoContext(context);
+// Draws one page on a cairo context whose units are points, with layouts made for that context.
+void PaintPage(cairo_t* cr, const Page& page, TextLayouts& layouts) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  Painter painter{cr, context};
+  Painter painter{cr, layouts};
   for (const DrawOp& op : page.ops) std::visit(painter, op);
-  g_object_unref(context);
+}
+
+// Draws one page on a context of its own.
+void PaintPage(cairo_t* cr, const Page& page, FontSystem& fonts) {
+  TextLayouts layouts(cr, fonts);
+  PaintPage(cr, page, layouts);
 }
 
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
@@ -193,10 +244,14 @@ void RenderPdf(const Document& doc, const std::string& path, FontSystem& fonts) 
       cairo_pdf_surface_create_for_stream(WriteToFile, &file, Pt(first.width), Pt(first.height));
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "vantprint");
   cairo_t* cr = cairo_create(surface);
-  for (const Page& page : doc.pages) {
-    cairo_pdf_surface_set_size(surface, Pt(page.width), Pt(page.height));
-    PaintPage(cr, page, fonts);
-    cairo_show_page(cr);
+  {
+    // Every page is drawn on the one context, in the same units: layouts serve all of them.
+    TextLayouts layouts(cr, fonts);
+    for (const Page& page : doc.pages) {
+      cairo_pdf_surface_set_size(surface, Pt(page.width), Pt(page.height));
+      PaintPage(cr, page, layouts);
+      cairo_show_page(cr);
+    }
   }
   cairo_destroy(cr);
   FinishSurface(surface, file, path);

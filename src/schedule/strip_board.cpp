@@ -4,9 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "component/component.h"
 #include "component/query_helpers.h"
+#include "data/database_error.h"
 #include "output/date_formats.h"
 #include "schedule/blank_text.h"
 #include "schedule/page_length.h"
@@ -238,22 +241,55 @@ double PreviousDayBreak(Component& c, double position) {
   return previous;
 }
 
+namespace {
+
+// The separators on the board (banners left out) in board order, read once per run.
+struct BoardSeparator {
+  double position = 0;
+  std::string flags;
+  std::string name;
+};
+struct BoardSeparators {
+  std::vector<BoardSeparator> inOrder;
+};
+
+const BoardSeparators& ReadBoardSeparators(Component& c) {
+  if (!c.prjDatabase) throw DatabaseError("No project database is open.");
+  return c.boardFacts.Get<BoardSeparators>(*c.prjDatabase, [&c] {
+    BoardSeparators separators;
+    Recordset rs = ROsqlString(c,
+                               "SELECT SEQ_NUM, FLAGS, NAME FROM SCD WHERE BOARD_STRIP = True "
+                               "AND SEPARATOR_STRIP = True AND " +
+                                   NotABanner() + " ORDER BY SEQ_NUM");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+      if (rs.Field("SEQ_NUM").IsNull()) continue;
+      separators.inOrder.push_back(
+          {rs.Field("SEQ_NUM").Number(), FieldText(rs, "FLAGS"), FieldText(rs, "NAME")});
+    }
+    CloseRecordset(rs);
+    return separators;
+  });
+}
+
+// The StoredDate of the day break that is the next separator after a board position.
+std::string DayBreakNameAt(Component& c, double position) {
+  const std::vector<BoardSeparator>& inOrder = ReadBoardSeparators(c).inOrder;
+  auto next = std::upper_bound(
+      inOrder.begin(), inOrder.end(), position,
+      [](double at, const BoardSeparator& separator) { return at < separator.position; });
+  if (next == inOrder.end() || SeparatorKindOf(next->flags) != SeparatorKind::DayBreak) return "";
+  return next->name.substr(0, 10);
+}
+
+}  // namespace
+
 std::string DayBreakNameAfter(Component& c, std::int32_t stripId) {
-  const std::string onBoard = "BOARD_STRIP = True AND " + NotABanner();
-  Recordset strip = ROsqlString(
-      c, "SELECT SEQ_NUM FROM SCD WHERE " + onBoard + " AND STRIPID = " + std::to_string(stripId));
+  Recordset strip = ROsqlString(c, "SELECT SEQ_NUM FROM SCD WHERE BOARD_STRIP = True AND " +
+                                       NotABanner() + " AND STRIPID = " + std::to_string(stripId));
   if (strip.IsEOF() || strip.Field("SEQ_NUM").IsNull()) return "";
   const double position = strip.Field("SEQ_NUM").Number();
   CloseRecordset(strip);
-  // The next separator only: without TOP 1 every later one was read, per element of a list.
-  Recordset next = ROsqlString(c, "SELECT TOP 1 FLAGS, NAME FROM SCD WHERE " + onBoard +
-                                      " AND SEPARATOR_STRIP = True AND SEQ_NUM > " +
-                                      Position(position) + " ORDER BY SEQ_NUM");
-  std::string date;
-  if (!next.IsEOF() && SeparatorKindOf(FieldText(next, "FLAGS")) == SeparatorKind::DayBreak)
-    date = FieldText(next, "NAME").substr(0, 10);
-  CloseRecordset(next);
-  return date;
+  return DayBreakNameAt(c, position);
 }
 
 Recordset& StripTable(Component& c) {
@@ -274,32 +310,77 @@ std::int32_t StripParent(Component& c, std::int32_t stripId) {
   return static_cast<std::int32_t>(scd.Field("BDPARENT").Number());
 }
 
+namespace {
+
+// The first board strip of each element between two day positions: the strip's position, scene
+// number and MISC1, by category and element.
+struct FirstUse {
+  double position = 0;
+  std::string scene;
+  std::string misc1;
+};
+struct FirstUses {
+  std::map<std::pair<std::int32_t, std::int32_t>, FirstUse> byElement;
+};
+
+// The board strips S that stand alone and hold the links L, between the day positions (-1: not
+// bounded), as the condition of a Jet SQL WHERE.
+std::string LinksOnTheBoard(double currentDayPosition, double previousDayPosition) {
+  std::string sql = "S.BOARD_STRIP = True AND (S.FLAGS Is Null OR S.FLAGS <> " + SqlQuote("4") +
+                    ") AND (S.BDPARENT = 0 OR S.BDPARENT = S.STRIPID)";
+  if (currentDayPosition != -1) sql += " AND S.SEQ_NUM < " + Position(currentDayPosition);
+  if (previousDayPosition != -1) sql += " AND S.SEQ_NUM > " + Position(previousDayPosition);
+  return sql;
+}
+
+// Every element's first use in one query: the least position of its links, then the strip at
+// that position that holds it. Strips sharing a position come in the order SQLite gives and the
+// first of them counts, as a TOP 1 ordered by position would take it.
+FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previousDayPosition) {
+  const std::string onTheBoard = LinksOnTheBoard(currentDayPosition, previousDayPosition);
+  const std::string sql =
+      "SELECT F.CATEGORY, F.ATTRIBUTE, S.SEQ_NUM, S.SCENENUM, S.MISC1 FROM (SELECT L.CATEGORY, "
+      "L.ATTRIBUTE, MIN(S.SEQ_NUM) AS FIRSTUSE FROM SCD AS S INNER JOIN BD AS L ON L.STRIPID = "
+      "S.STRIPID WHERE " +
+      onTheBoard +
+      " GROUP BY L.CATEGORY, L.ATTRIBUTE) AS F INNER JOIN SCD AS S ON S.SEQ_NUM = F.FIRSTUSE "
+      "WHERE " +
+      onTheBoard +
+      " AND EXISTS (SELECT * FROM BD AS L WHERE L.STRIPID = S.STRIPID AND L.CATEGORY = "
+      "F.CATEGORY AND L.ATTRIBUTE = F.ATTRIBUTE)";
+  FirstUses uses;
+  Recordset rs = ROsqlString(c, sql);
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    if (rs.Field("CATEGORY").IsNull() || rs.Field("ATTRIBUTE").IsNull()) continue;
+    std::pair<std::int32_t, std::int32_t> element{
+        static_cast<std::int32_t>(rs.Field("CATEGORY").Number()),
+        static_cast<std::int32_t>(rs.Field("ATTRIBUTE").Number())};
+    uses.byElement.try_emplace(
+        element,
+        FirstUse{rs.Field("SEQ_NUM").Number(), FieldText(rs, "SCENENUM"), FieldText(rs, "MISC1")});
+  }
+  CloseRecordset(rs);
+  return uses;
+}
+
+}  // namespace
+
 std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t category,
                              double currentDayPosition, std::int32_t /*currentDayId*/,
                              double previousDayPosition) {
-  // The first strip in board order whose own breakdown holds the element, in one query that
-  // reads that strip only.
-  std::string sql =
-      "SELECT TOP 1 SCD.STRIPID, SCD.SCENENUM, SCD.MISC1 FROM SCD INNER JOIN BD ON BD.STRIPID = "
-      "SCD.STRIPID WHERE SCD.BOARD_STRIP = True AND (SCD.FLAGS Is Null OR SCD.FLAGS <> " +
-      SqlQuote("4") + ") AND (SCD.BDPARENT = 0 OR SCD.BDPARENT = SCD.STRIPID) AND BD.CATEGORY = " +
-      std::to_string(category) + " AND BD.ATTRIBUTE = " + std::to_string(element);
-  if (currentDayPosition != -1) sql += " AND SCD.SEQ_NUM < " + Position(currentDayPosition);
-  if (previousDayPosition != -1) sql += " AND SCD.SEQ_NUM > " + Position(previousDayPosition);
-  sql += " ORDER BY SCD.SEQ_NUM";
-  Recordset strips = ROsqlString(c, sql);
+  if (!c.prjDatabase) throw DatabaseError("No project database is open.");
+  // Read for every element at once, once per pair of day positions, since a list asks for each
+  // of its elements in turn.
+  const FirstUses& uses = c.boardFacts.Get<FirstUses>(
+      *c.prjDatabase, Position(currentDayPosition) + "~" + Position(previousDayPosition),
+      [&] { return ReadFirstUses(c, currentDayPosition, previousDayPosition); });
+  auto found = uses.byElement.find({category, element});
+  if (found == uses.byElement.end()) return "";
+  const FirstUse& use = found->second;
   std::string text;
-  if (!strips.IsEOF()) {
-    const auto stripId = static_cast<std::int64_t>(strips.Field("STRIPID").Number());
-    if (currentDayPosition == -1) {
-      text = FormatShortDayDate(c.DateFormats,
-                                DayBreakNameAfter(c, static_cast<std::int32_t>(stripId))) +
-             " - ";
-    }
-    text += "SC " + schedule_text::Trim(FieldText(strips, "SCENENUM")) + "  " +
-            schedule_text::Trim(FieldText(strips, "MISC1"));
-  }
-  CloseRecordset(strips);
+  if (currentDayPosition == -1)
+    text = FormatShortDayDate(c.DateFormats, DayBreakNameAt(c, use.position)) + " - ";
+  text += "SC " + schedule_text::Trim(use.scene) + "  " + schedule_text::Trim(use.misc1);
   return text;
 }
 

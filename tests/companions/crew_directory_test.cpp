@@ -56,6 +56,25 @@ TEST_F(CrewDirectoryTest, NamesThePeopleOfAnElement) {
   EXPECT_EQ(crew->ForwardName(row), "Dan Abel");
 }
 
+TEST_F(CrewDirectoryTest, NamesAreKeptOverARunButFollowAnEdit) {
+  // Looked up once and kept; the host renaming and reassigning people between two prints (on
+  // its own connection) is seen at once.
+  EXPECT_EQ(crew->AssignedPersonText(21), "Eve Ford");
+  EXPECT_EQ(crew->PersonName(102), "Eve Ford");
+  EXPECT_EQ(crew->LocationName(7, 70), "Harbour Hotel - Lobby");
+  EXPECT_EQ(crew->CategoryNumber("Crew"), 3);
+  Database::Open(f.project.path, OpenMode::ReadWrite)
+      ->ExecuteScript(
+          "UPDATE PEOPLE SET LASTNAME = 'Marsh' WHERE PERSONID = 102;"
+          "INSERT INTO PEOPLEATTRIBS (PERSONID, ATTRIBUTE) VALUES (101, 21);"
+          "UPDATE SUBLOCS SET DESCRIPT = 'Bar' WHERE SUBLOCID = 70;"
+          "UPDATE CATEGORIES SET CATEGORY = 4 WHERE DESCRIPT = 'Crew';");
+  EXPECT_EQ(crew->AssignedPersonText(21), "Dan Abel, Eve Marsh");
+  EXPECT_EQ(crew->PersonName(102), "Eve Marsh");
+  EXPECT_EQ(crew->LocationName(7, 70), "Harbour Hotel - Bar");
+  EXPECT_EQ(crew->CategoryNumber("Crew"), 4);
+}
+
 TEST_F(CrewDirectoryTest, GivesAddressesPhonesAndLocations) {
   EXPECT_EQ(crew->AddressText(500), "12 Elm St\nBurbank, CA 91505");
   EXPECT_EQ(crew->AddressText(501), "Toronto\nCanada");

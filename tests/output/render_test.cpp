@@ -108,6 +108,45 @@ TEST(Render, WhatIsMeasuredIsWhatIsDrawn) {
   EXPECT_NEAR(yMin, 1440 / 20.0, 1.0);
 }
 
+TEST(Render, TextsThatComeAgainAreDrawnEachTimeInTheirOwnFont) {
+  // Layouts are kept by font and text over the document, and let go of when too many are kept:
+  // a text drawn again, on another page, in another font or after thousands of others, stands
+  // where it was put, as wide as its font makes it.
+  PageRecorder dev;
+  dev.StartDoc();
+  auto put = [&](const char* font, double size, double x, double y, const std::string& text) {
+    SetDeviceFont(dev, font, size);
+    MoveTo(dev, x, y);
+    dev.Text(text);
+  };
+  put("Arial", 10, 720, 720, "Repeated");
+  put("Arial", 20, 720, 1440, "Repeated");
+  for (int i = 0; i < 5000; ++i)
+    put("Arial", 6, 720 + (i % 10) * 1000, 2000 + (i / 10) * 20, std::to_string(i));
+  dev.NewPage();
+  put("Arial", 10, 5000, 720, "Repeated");
+  const double small = dev.TextWidth("Repeated");
+  dev.EndDoc();
+  testing::TempDir dir;
+  RenderPdf(dev.document(), dir.File("r.pdf"));
+  const std::string words = CommandOutput("pdftotext -bbox '" + dir.File("r.pdf") + "' -");
+  std::vector<std::pair<double, double>> found;  // xMin, xMax of each "Repeated"
+  for (std::size_t at = words.find(">Repeated<"); at != std::string::npos;
+       at = words.find(">Repeated<", at + 1)) {
+    double xMin = 0, yMin = 0, xMax = 0;
+    ASSERT_EQ(std::sscanf(words.c_str() + words.rfind("<word", at),
+                          "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\"", &xMin, &yMin, &xMax),
+              3);
+    found.emplace_back(xMin, xMax);
+  }
+  ASSERT_EQ(found.size(), 3u) << "drawn twice on page 1 and once on page 2";
+  EXPECT_NEAR(found[0].second - found[0].first, small / 20, 0.5);
+  EXPECT_NEAR(found[1].second - found[1].first, 2 * small / 20, 1.0) << "the larger font";
+  EXPECT_NEAR(found[2].first, 5000 / 20.0, 0.5) << "page 2 puts it where it was put there";
+  EXPECT_NEAR(found[2].second - found[2].first, small / 20, 0.5);
+  EXPECT_NE(words.find(">4999<"), std::string::npos);
+}
+
 TEST(Render, PngAndSvgGiveOneFilePerPageAndJsonTheDisplayList) {
   testing::TempDir dir;
   Document doc = SampleDocument();

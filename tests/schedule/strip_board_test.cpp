@@ -180,6 +180,16 @@ TEST_F(StripBoardTest, TellsWhereAnElementIsFirstUsed) {
   }
 }
 
+TEST_F(StripBoardTest, SeesABreakdownEditBetweenTwoFirstUses) {
+  // The first uses are read once for a list; an edit to the breakdown (here by another
+  // connection, as the host makes it) must still show.
+  EXPECT_EQ(FirstSetCallText(c, 102, 1, 80, 0, 40), "SC 4  Kitchen set");
+  Database::Open(project.path, OpenMode::ReadWrite)
+      ->ExecuteScript("DELETE FROM BD WHERE STRIPID = 4 AND ATTRIBUTE = 102;");
+  EXPECT_EQ(FirstSetCallText(c, 102, 1, 80, 0, 40), "SC 5  ")
+      << "Tom's first use moves to strip 7, scene 5";
+}
+
 TEST_F(StripBoardTest, ListsTheShootingDays) {
   std::vector<ShootingDay> days = ShootingDays(c);
   ASSERT_EQ(days.size(), 3u);

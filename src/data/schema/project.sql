@@ -124,6 +124,8 @@ CREATE INDEX SCD_SEQ_NUM ON SCD (SEQ_NUM);
 CREATE INDEX SCD_SCENENUM ON SCD (SCENENUM);
 CREATE INDEX SCD_SC ON SCD (SC);
 CREATE INDEX SCD_BDPARENT ON SCD (BDPARENT);
+-- The separators in board order: the day count and the day numbers read these alone.
+CREATE INDEX SCD_SEPARATOR ON SCD (SEPARATOR_STRIP, SEQ_NUM);
 
 ------------------------------------------------------------------------------------------------
 -- Breakdown: which element (ATTRIBUTE, of CATEGORY) a strip needs, and how many. Combined strips

@@ -39,7 +39,7 @@ double LayOut(OutputDevice& d, const std::vector<CalendarEntry>& entries, const 
       if (draw && y + LineHeight(d) <= bottom + 1) {
         d.TextBox(line.text, box.left, y, box.width, bottom - y);
       } else {
-        d.TextBox(line.text, box.left, y, box.width, 0, TextBoxMode::Measure);
+        d.TextBox(line.text, box.left, y, box.width, 0, TextBoxMode::Height);
       }
       y += d.TextHei();
     }

@@ -1,6 +1,9 @@
 #include "reports/day/call_sheet_front_parts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "companions/crew_directory.h"
 #include "component/component.h"
@@ -74,31 +77,70 @@ std::string ElementsQuery(const std::string& columns, std::int32_t category,
 std::vector<ScheduleRow> ScheduleRows(Component& c, CrewDirectory& crew, const CallSheetDay& day,
                                       std::int32_t castCategory) {
   std::vector<ScheduleRow> rows;
-  for (const StripGroup& group : GroupBySet(c, day.stripIds)) {
-    ScheduleRow row;
-    row.set = group.set;
-    row.dayNight = group.dayNight;
-    const std::string groupIds = IdList(group.ids);
-    // Each strip with all its scenes in script order; omitted scenes are marked and add nothing.
-    Recordset strips =
-        ROsqlString(c, "SELECT * FROM SCD WHERE STRIPID IN (" + groupIds + ") ORDER BY SEQ_NUM");
-    for (; !strips.IsEOF(); strips.MoveNext()) {
-      const StripScenes scenes = StripSceneAndLength(c, strips, c.LinesPerPage);
-      Append(row.scenes, scenes.scenes, ", ");
-      row.pages = AddPageLengths(row.pages, scenes.pages);
+  const std::vector<StripGroup> groups = GroupBySet(c, day.stripIds);
+  if (groups.empty()) return rows;
+  // The day's strips, their parts and their cast are read once for all rows, then dealt out to
+  // the rows (group) they belong to.
+  std::map<std::int32_t, std::size_t> groupOf;
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    for (std::int32_t id : groups[g].ids) groupOf.emplace(id, g);
+  const std::string dayIds = IdList(day.stripIds);
+  rows.resize(groups.size());
+
+  // Each strip with all its scenes in script order; omitted scenes are marked and add nothing.
+  Recordset strips =
+      ROsqlString(c, "SELECT * FROM SCD WHERE STRIPID IN (" + dayIds + ") ORDER BY SEQ_NUM");
+  for (; !strips.IsEOF(); strips.MoveNext()) {
+    const auto group = groupOf.find(IdOf(strips, "STRIPID"));
+    if (group == groupOf.end()) continue;
+    ScheduleRow& row = rows[group->second];
+    const StripScenes scenes = StripSceneAndLength(c, strips, c.LinesPerPage);
+    Append(row.scenes, scenes.scenes, ", ");
+    row.pages = AddPageLengths(row.pages, scenes.pages);
+  }
+  CloseRecordset(strips);
+
+  // A row's breakdown is that of its strips and of their combined parts.
+  std::map<std::int32_t, std::vector<std::size_t>> rowsOfStrip;
+  std::vector<std::int32_t> all;
+  Recordset parts = ROsqlString(c, "SELECT STRIPID, BDPARENT FROM SCD WHERE STRIPID IN (" + dayIds +
+                                       ") OR BDPARENT IN (" + dayIds + ")");
+  for (; !parts.IsEOF(); parts.MoveNext()) {
+    const std::int32_t id = IdOf(parts, "STRIPID");
+    std::vector<std::size_t>& in = rowsOfStrip[id];
+    for (std::int32_t key : {id, IdOf(parts, "BDPARENT")}) {
+      const auto group = groupOf.find(key);
+      if (group != groupOf.end() && std::find(in.begin(), in.end(), group->second) == in.end())
+        in.push_back(group->second);
     }
-    CloseRecordset(strips);
-    std::vector<std::int32_t> all;
-    Recordset parts = ROsqlString(c, "SELECT STRIPID FROM SCD WHERE STRIPID IN (" + groupIds +
-                                         ") OR BDPARENT IN (" + groupIds + ")");
-    for (; !parts.IsEOF(); parts.MoveNext()) all.push_back(IdOf(parts, "STRIPID"));
-    CloseRecordset(parts);
-    Recordset cast = ROsqlString(c, ElementsQuery("ATTRIBUTES.SEQ_NUM", castCategory, IdList(all)));
-    for (; !cast.IsEOF(); cast.MoveNext()) Append(row.cast, FieldText(cast, "SEQ_NUM"), ",");
+    if (!in.empty()) all.push_back(id);
+  }
+  CloseRecordset(parts);
+
+  // Cast numbers ascending, each once per row: equal numbers come together in this order.
+  std::vector<std::optional<std::string>> lastCast(rows.size());
+  if (!all.empty()) {
+    Recordset cast =
+        ROsqlString(c, ElementsQuery("BD.STRIPID, ATTRIBUTES.SEQ_NUM", castCategory, IdList(all)));
+    for (; !cast.IsEOF(); cast.MoveNext()) {
+      const auto strip = rowsOfStrip.find(IdOf(cast, "STRIPID"));
+      if (strip == rowsOfStrip.end()) continue;
+      const std::string number = FieldText(cast, "SEQ_NUM");
+      for (std::size_t r : strip->second) {
+        if (lastCast[r] == number) continue;
+        lastCast[r] = number;
+        Append(rows[r].cast, number, ",");
+      }
+    }
     CloseRecordset(cast);
-    row.location = Trimmed(crew.LocationName(group.locationId, group.subLocationId));
+  }
+
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    ScheduleRow& row = rows[g];
+    row.set = groups[g].set;
+    row.dayNight = groups[g].dayNight;
+    row.location = Trimmed(crew.LocationName(groups[g].locationId, groups[g].subLocationId));
     if (row.location.empty()) row.location = "<not specified>";
-    rows.push_back(std::move(row));
   }
   return rows;
 }

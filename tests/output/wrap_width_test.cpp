@@ -1,0 +1,65 @@
+// A wrapped line's width, however it is found (and whenever: a box tried for its height alone
+// has its lines measured when it is drawn), is the width of the line's own text measured by
+// itself (kerning between its letters, none against the blanks around it): centred and
+// right-aligned lines stand where that puts them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "output/font_system.h"
+
+namespace vantprint {
+namespace {
+
+TEST(WrapWidth, EachLineIsAsWideAsItsTextMeasuredAlone) {
+  FontSystem& fonts = *FontSystem::Shared();
+  const struct {
+    const char* text;
+    double width;
+    const char* why;
+  } cases[] = {
+      {"11", 2000, "one line that fits: its two ones kern"},
+      {"WAVY AVENUE, Tess", 9000, "one line with kerned pairs and a blank"},
+      {"Tess Ortega  ", 9000, "one line with blanks after it"},
+      {"INT. HARBOUR OFFICE - NIGHT  Anna finds the letter under the ledger", 2000,
+       "broken at blanks, two of them before the break"},
+      {"Kitchen set\nPier, north end\n\nHall", 3000, "broken at new lines, an empty line"},
+      {"Supercalifragilisticexpialidocious-and-longer-than-the-box", 900,
+       "broken inside a word, where a hyphen may be added"},
+      {"Name:\tAnna Vale\tDay 4\tcall 7:00A", 1800, "tabs"},
+      {"Анна Вейл находит письмо в гавани ночью, под старой книгой", 1800, "Cyrillic"},
+      {"王小明 山田太郎 やまだ タロウ 王小明 山田太郎 やまだ タロウ", 1500, "CJK, broken anywhere"},
+      {"5. عمر الشريف في الميناء ليلا مع الرسالة", 1500, "right to left after a number"},
+  };
+  for (const auto& k : cases) {
+    for (HAlign align : {HAlign::Left, HAlign::Center, HAlign::Right}) {
+      for (bool heightFirst : {false, true}) {
+        SCOPED_TRACE(std::string(k.why) + ", alignment " + std::to_string(static_cast<int>(align)) +
+                     (heightFirst ? ", its height asked first" : ""));
+        const FontSpec font{"Arial", heightFirst ? 11.0 : 10.0};
+        // Asked for its height first, the text is wrapped without its lines' widths; the wrap
+        // asked for next measures and places them then.
+        const double height = heightFirst ? fonts.WrapHeight(font, k.text, k.width, align) : -1;
+        WrappedText wrapped = fonts.Wrap(font, k.text, k.width, align);
+        if (heightFirst) {
+          EXPECT_EQ(height, wrapped.height);
+        }
+        ASSERT_FALSE(wrapped.lines.empty());
+        double widest = 0;
+        for (const WrappedLine& line : wrapped.lines) {
+          const double alone = line.text.empty() ? 0 : fonts.Measure(font, line.text).width;
+          EXPECT_NEAR(line.width, alone, 1e-9) << '"' << line.text << '"';
+          const double x = align == HAlign::Left     ? 0
+                           : align == HAlign::Center ? (k.width - alone) / 2
+                                                     : k.width - alone;
+          EXPECT_NEAR(line.x, x, 1e-9) << '"' << line.text << '"';
+          widest = std::max(widest, alone);
+        }
+        EXPECT_NEAR(wrapped.width, widest, 1e-9);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantprint
