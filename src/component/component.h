@@ -34,6 +34,15 @@ struct PrintMargins {
   std::int32_t right = 0;
 };
 
+// A database opened read-only and kept over a run: the file it was opened from, told apart from a
+// file put in its place by the device and inode.
+struct KeptDatabase {
+  std::string path;
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  std::shared_ptr<Database> database;
+};
+
 struct Component {
   Component();
   ~Component();
@@ -76,6 +85,9 @@ struct Component {
 
   // Facts read once from the whole board and kept until the project changes.
   BoardFacts boardFacts;
+  // The reports database as last opened, kept while its file stays the one opened, since a layout
+  // reads its items again for every page it continues on (component/reports_database.h).
+  KeptDatabase reportsDatabase;
 
   // The query text report routines build; used when a query helper is called without text.
   std::string SqlText;

@@ -12,8 +12,9 @@ namespace vantprint {
 // UserPath followed directly by "FORMS.MDB".
 std::string ReportsDatabasePath(const Component& c);
 
-// Opens the reports database read-only. Throws DatabaseError naming the file when it is missing or
-// cannot be read.
-std::shared_ptr<Database> OpenReportsDatabase(const Component& c);
+// Opens the reports database read-only, or gives the one opened before while its path leads to the
+// same file (SQLite sees changes made to that file itself). Throws DatabaseError naming the file
+// when it is missing or cannot be read.
+std::shared_ptr<Database> OpenReportsDatabase(Component& c);
 
 }  // namespace vantprint

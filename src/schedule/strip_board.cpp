@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "component/component.h"
 #include "component/query_helpers.h"
@@ -333,33 +334,47 @@ std::string LinksOnTheBoard(double currentDayPosition, double previousDayPositio
   return sql;
 }
 
-// Every element's first use in one query: the least position of its links, then the strip at
-// that position that holds it. Strips sharing a position come in the order SQLite gives and the
-// first of them counts, as a TOP 1 ordered by position would take it.
+// Every element's first use: the links of the board strips in board order, the first of each
+// element kept, then the scene number and MISC1 of the strips so found. Walking the position index
+// costs no sort, where grouping by element sorted every link. Strips sharing a position come in
+// the order the index gives and the first of them counts, as a TOP 1 ordered by position would
+// take it.
 FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previousDayPosition) {
-  const std::string onTheBoard = LinksOnTheBoard(currentDayPosition, previousDayPosition);
-  const std::string sql =
-      "SELECT F.CATEGORY, F.ATTRIBUTE, S.SEQ_NUM, S.SCENENUM, S.MISC1 FROM (SELECT L.CATEGORY, "
-      "L.ATTRIBUTE, MIN(S.SEQ_NUM) AS FIRSTUSE FROM SCD AS S INNER JOIN BD AS L ON L.STRIPID = "
-      "S.STRIPID WHERE " +
-      onTheBoard +
-      " GROUP BY L.CATEGORY, L.ATTRIBUTE) AS F INNER JOIN SCD AS S ON S.SEQ_NUM = F.FIRSTUSE "
-      "WHERE " +
-      onTheBoard +
-      " AND EXISTS (SELECT * FROM BD AS L WHERE L.STRIPID = S.STRIPID AND L.CATEGORY = "
-      "F.CATEGORY AND L.ATTRIBUTE = F.ATTRIBUTE)";
   FirstUses uses;
-  Recordset rs = ROsqlString(c, sql);
-  for (; !rs.IsEOF(); rs.MoveNext()) {
-    if (rs.Field("CATEGORY").IsNull() || rs.Field("ATTRIBUTE").IsNull()) continue;
+  std::map<std::int32_t, std::vector<FirstUse*>> usesOfStrip;
+  Recordset links = ROsqlString(
+      c,
+      "SELECT L.CATEGORY, L.ATTRIBUTE, S.SEQ_NUM, S.STRIPID FROM SCD AS S INNER JOIN BD AS L ON "
+      "L.STRIPID = S.STRIPID WHERE " +
+          LinksOnTheBoard(currentDayPosition, previousDayPosition) + " ORDER BY S.SEQ_NUM");
+  for (; !links.IsEOF(); links.MoveNext()) {
+    if (links.Field("CATEGORY").IsNull() || links.Field("ATTRIBUTE").IsNull()) continue;
     std::pair<std::int32_t, std::int32_t> element{
-        static_cast<std::int32_t>(rs.Field("CATEGORY").Number()),
-        static_cast<std::int32_t>(rs.Field("ATTRIBUTE").Number())};
-    uses.byElement.try_emplace(
-        element,
-        FirstUse{rs.Field("SEQ_NUM").Number(), FieldText(rs, "SCENENUM"), FieldText(rs, "MISC1")});
+        static_cast<std::int32_t>(links.Field("CATEGORY").Number()),
+        static_cast<std::int32_t>(links.Field("ATTRIBUTE").Number())};
+    auto [use, isFirst] =
+        uses.byElement.try_emplace(element, FirstUse{links.Field("SEQ_NUM").Number(), "", ""});
+    if (isFirst)
+      usesOfStrip[static_cast<std::int32_t>(links.Field("STRIPID").Number())].push_back(
+          &use->second);
   }
-  CloseRecordset(rs);
+  CloseRecordset(links);
+  if (usesOfStrip.empty()) return uses;
+
+  std::string ids;
+  for (const auto& [stripId, firstUses] : usesOfStrip)
+    ids += (ids.empty() ? "" : ", ") + std::to_string(stripId);
+  Recordset strips =
+      ROsqlString(c, "SELECT STRIPID, SCENENUM, MISC1 FROM SCD WHERE STRIPID IN (" + ids + ")");
+  for (; !strips.IsEOF(); strips.MoveNext()) {
+    auto found = usesOfStrip.find(static_cast<std::int32_t>(strips.Field("STRIPID").Number()));
+    if (found == usesOfStrip.end()) continue;
+    for (FirstUse* use : found->second) {
+      use->scene = FieldText(strips, "SCENENUM");
+      use->misc1 = FieldText(strips, "MISC1");
+    }
+  }
+  CloseRecordset(strips);
   return uses;
 }
 

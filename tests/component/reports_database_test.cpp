@@ -56,5 +56,22 @@ TEST(ReportsDatabase, AJetFormsMdbIsReadThroughItsCopy) {
   EXPECT_EQ(OpenReportsDatabase(c)->Path(), dir.File("sqlite/FORMS.MDB"));
 }
 
+TEST(ReportsDatabase, IsKeptOverARunUntilAnotherFileTakesItsPlace) {
+  testing::TempDir dir;
+  Component c;
+  c.UserPath = dir.path() + "/";
+  testing::BuildDatabaseFile(c.UserPath + "FORMS.MDB", "CREATE TABLE TOC (ID INTEGER);", false);
+  std::shared_ptr<Database> first = OpenReportsDatabase(c);
+  EXPECT_EQ(OpenReportsDatabase(c), first);
+
+  // A new file moved over the old one, as a program saving it whole would.
+  testing::BuildDatabaseFile(dir.File("new.mdb"), "CREATE TABLE FORMS (ID INTEGER);", false);
+  std::filesystem::rename(dir.File("new.mdb"), c.UserPath + "FORMS.MDB");
+  std::shared_ptr<Database> second = OpenReportsDatabase(c);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(second->HasTable("FORMS"));
+  EXPECT_FALSE(second->HasTable("TOC"));
+}
+
 }  // namespace
 }  // namespace vantprint
