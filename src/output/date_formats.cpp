@@ -20,8 +20,12 @@ std::string Format(const DateFormatTable& f, int n, DateSerial d, const char* fa
   }
 }
 
-bool Blank(std::string_view s) {
-  return s.find_first_not_of(" \t") == std::string_view::npos;
+// The date of a StoredDate text in a format; "" for blank text and for text that reads as no date
+// (31/02/2027, 0000-00-00, garbage), which must not print as the zero date.
+template <typename Formatter>
+std::string FormatStored(std::string_view s, Formatter format) {
+  const DateSerial d = ParseStoredDate(s);
+  return d.days == 0 ? "" : format(d);
 }
 
 }  // namespace
@@ -76,19 +80,19 @@ std::string FormatMonthDay(const DateFormatTable& f, DateSerial d) {
 }
 
 std::string FormatLongDate(const DateFormatTable& f, std::string_view s) {
-  return Blank(s) ? "" : FormatLongDate(f, ParseStoredDate(s));
+  return FormatStored(s, [&f](DateSerial d) { return FormatLongDate(f, d); });
 }
 std::string FormatShortDayDate(const DateFormatTable& f, std::string_view s) {
-  return Blank(s) ? "" : FormatShortDayDate(f, ParseStoredDate(s));
+  return FormatStored(s, [&f](DateSerial d) { return FormatShortDayDate(f, d); });
 }
 std::string FormatFullDayDate(const DateFormatTable& f, std::string_view s) {
-  return Blank(s) ? "" : FormatFullDayDate(f, ParseStoredDate(s));
+  return FormatStored(s, [&f](DateSerial d) { return FormatFullDayDate(f, d); });
 }
 std::string FormatSlashDate(const DateFormatTable& f, std::string_view s) {
-  return Blank(s) ? "" : FormatSlashDate(f, ParseStoredDate(s));
+  return FormatStored(s, [&f](DateSerial d) { return FormatSlashDate(f, d); });
 }
 std::string FormatMonthDay(const DateFormatTable& f, std::string_view s) {
-  return Blank(s) ? "" : FormatMonthDay(f, ParseStoredDate(s));
+  return FormatStored(s, [&f](DateSerial d) { return FormatMonthDay(f, d); });
 }
 
 }  // namespace vantprint

@@ -35,7 +35,8 @@ std::string FormatDashDate(const DateFormatTable& f, DateSerial d);      // form
 std::string FormatSlashDate(const DateFormatTable& f, DateSerial d);     // format 5
 std::string FormatMonthDay(const DateFormatTable& f, DateSerial d);      // format 7
 
-// The same from StoredDate text: "" for blank text, else the date ParseStoredDate reads.
+// The same from StoredDate text: "" for blank text or text that reads as no date, else the date
+// ParseStoredDate reads.
 std::string FormatLongDate(const DateFormatTable& f, std::string_view stored);
 std::string FormatShortDayDate(const DateFormatTable& f, std::string_view stored);
 std::string FormatFullDayDate(const DateFormatTable& f, std::string_view stored);

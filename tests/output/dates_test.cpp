@@ -57,6 +57,11 @@ TEST(DateFormats, DefaultsAndTheStoredTextForms) {
   EXPECT_EQ(FormatMonthDay(f, eve), "12/31");
   EXPECT_EQ(FormatLongDate(f, "2009-03-07"), "March 7, 2009");
   EXPECT_EQ(FormatLongDate(f, "  "), "");
+  // Text that reads as no date prints as nothing, like a blank one, never as the zero date.
+  for (const char* stored : {"0000-00-00", "garbage", "ΕΣΩΤ. 2027-08-13"}) {
+    EXPECT_EQ(FormatFullDayDate(f, stored), "") << stored;
+    EXPECT_EQ(FormatSlashDate(f, stored), "") << stored;
+  }
   // An empty format 2 uses its own default, which pads the day.
   DateFormatTable empty{};
   EXPECT_EQ(FormatShortDayDate(empty, "2009-03-07"), "Sat Mar 07, 2009");
