@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +155,19 @@ QWidget* ControlWidgets::Make(Control& control, QWidget* parent) {
   bound_.push_back({&control, widget, {}});
   RefreshOne(bound_.back());
   return widget;
+}
+
+QHBoxLayout* ControlWidgets::ButtonRow(const std::vector<dialog::Button*>& buttons,
+                                       QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (dialog::Button* b : buttons) {
+    auto* button = static_cast<QPushButton*>(Make(*b, parent));
+    button->setAutoDefault(false);
+    row->addWidget(button);
+  }
+  if (!buttons.empty()) static_cast<QPushButton*>(WidgetOf(*buttons.front()))->setDefault(true);
+  return row;
 }
 
 QWidget* ControlWidgets::WidgetOf(const Control& control) const {

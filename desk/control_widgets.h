@@ -14,6 +14,7 @@
 #include "dialog/controls.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QWidget;
 
 namespace vantprint::desk {
@@ -38,6 +39,9 @@ class ControlWidgets : public QObject {
   // names (the one just before it, else the one just after), controls at one height side by side,
   // everything else on a row of its own.
   void LayOut(QGridLayout& grid, const std::vector<dialog::Control*>& children, QWidget* parent);
+
+  // A dialog's command buttons in a row at the right, the first the default (Enter presses it).
+  QHBoxLayout* ButtonRow(const std::vector<dialog::Button*>& buttons, QWidget* parent);
 
   // Reads every widget from its model.
   void Refresh();

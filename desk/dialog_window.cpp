@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vantprint::desk {
@@ -79,14 +78,7 @@ ReportDialogWindow::ReportDialogWindow(dialog::PrintingDialog& model, QWidget* p
   columns->addLayout(left);
   columns->addWidget(panels, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  for (dialog::Button* b : {&model.Command1, &model.Command2}) {
-    auto* button = static_cast<QPushButton*>(widgets_.Make(*b, this));
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  static_cast<QPushButton*>(widgets_.WidgetOf(model.Command1))->setDefault(true);
+  QHBoxLayout* buttons = widgets_.ButtonRow({&model.Command1, &model.Command2}, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vantprint::desk {
@@ -50,14 +49,7 @@ PrinterWindow::PrinterWindow(dialog::PrinterSetup& model, QWidget* parent)
     marginForm_->addRow(QString::fromLatin1(caption), edit);
   }
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  for (dialog::Button* b : {&model.cmdOK, &model.cmdCancel}) {
-    auto* button = static_cast<QPushButton*>(widgets_.Make(*b, this));
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  static_cast<QPushButton*>(widgets_.WidgetOf(model.cmdOK))->setDefault(true);
+  QHBoxLayout* buttons = widgets_.ButtonRow({&model.cmdOK, &model.cmdCancel}, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form_);
