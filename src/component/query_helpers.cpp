@@ -35,6 +35,12 @@ Recordset ROsqlString(Component& c, std::optional<std::string_view> sql, Databas
   return OpenQuery(c, sql, db, RecordsetKind::Snapshot, "ROsqlString");
 }
 
+Recordset ROsqlString(Component& c, std::string_view sql,
+                      const std::vector<std::int64_t>& numbers) {
+  if (!c.prjDatabase) throw DatabaseError("No project database is open.");
+  return c.prjDatabase->OpenRecordset(sql, numbers, RecordsetKind::Snapshot);
+}
+
 Recordset RWsqlString(Component& c, std::optional<std::string_view> sql, Database* db) {
   // The dynaset shows the same words as the snapshot, as the callers expect.
   return OpenQuery(c, sql, db, RecordsetKind::Dynaset, "ROsqlString");

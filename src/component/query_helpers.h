@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/database.h"
 
@@ -17,6 +18,8 @@ struct Component;
 // "WARNING!!!") and the open is still attempted, so the engine's error follows.
 Recordset ROsqlString(Component& c, std::optional<std::string_view> sql = std::nullopt,
                       Database* db = nullptr);
+// A query with ? marks for whole numbers, read-only on the project (Database::OpenRecordset).
+Recordset ROsqlString(Component& c, std::string_view sql, const std::vector<std::int64_t>& numbers);
 // The same, opened as an updatable dynaset.
 Recordset RWsqlString(Component& c, std::optional<std::string_view> sql = std::nullopt,
                       Database* db = nullptr);

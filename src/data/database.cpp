@@ -3,9 +3,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
 #include <unordered_map>
 
+#include "data/jet_lexer.h"
 #include "data/jet_sql.h"
 #include "data/recordset_data.h"
 
@@ -18,6 +20,8 @@ struct DatabaseData {
   int readDepth = 0;
   std::unordered_map<std::string, sqlite3_stmt*> statements;
   std::unordered_map<std::string, std::string> translations;
+  // Texts with ? marks -> their SQLite text with ?1, ?2, ..., or "" when the marks cannot be bound.
+  std::unordered_map<std::string, std::string> markedTranslations;
   std::unordered_map<std::string, long long> rowsRead;  // upper-case table name -> rows
   long long fullScanSteps = 0;
 
@@ -34,6 +38,51 @@ namespace {
 // and stepped to its end before the next one is asked for, so none is in use when they go.
 constexpr size_t kStatementCacheLimit = 256;
 constexpr size_t kTranslationCacheLimit = 1024;
+
+// A number literal no query writes, one for each mark, so that the translation shows where each
+// mark went: twelve fixed digits and the mark's number in four.
+std::string MarkNumber(size_t mark) {
+  std::string number = std::to_string(mark);
+  return "917305526480" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
+}
+
+// The text with each ? mark replaced by what replacement gives for its number (0 on).
+template <typename Replacement>
+std::string ReplaceMarks(std::string_view jet, size_t& marks, Replacement replacement) {
+  std::string out;
+  size_t copied = 0;
+  marks = 0;
+  for (const jet::Token& token : jet::Tokenize(jet)) {
+    if (!jet::IsSymbol(token, "?")) continue;
+    size_t at = static_cast<size_t>(token.text.data() - jet.data());
+    out.append(jet.substr(copied, at - copied));
+    out += replacement(marks++);
+    copied = at + token.text.size();
+  }
+  out.append(jet.substr(copied));
+  return out;
+}
+
+// The SQLite text of a query whose ? marks are written as MarkNumber literals, each mark made the
+// parameter ?n; "" when a mark's literal does not come out once and whole (inside a TOP, say).
+std::string BoundTranslation(std::string_view jet) {
+  size_t marks = 0;
+  std::string marked = ReplaceMarks(jet, marks, MarkNumber);
+  std::string sql = TranslateJetSql(marked);
+  for (size_t mark = 0; mark < marks; ++mark) {
+    std::string literal = MarkNumber(mark);
+    size_t at = sql.find(literal);
+    if (at == std::string::npos || sql.find(literal, at + 1) != std::string::npos) return "";
+    bool wordBefore = at > 0 && (std::isalnum(static_cast<unsigned char>(sql[at - 1])) ||
+                                 sql[at - 1] == '_' || sql[at - 1] == '.');
+    size_t end = at + literal.size();
+    bool wordAfter = end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) ||
+                                          sql[end] == '_' || sql[end] == '.');
+    if (wordBefore || wordAfter) return "";
+    sql.replace(at, literal.size(), "?" + std::to_string(mark + 1));
+  }
+  return sql;
+}
 
 }  // namespace
 
@@ -146,6 +195,52 @@ Recordset Database::OpenRecordset(std::string_view jetSql, RecordsetKind kind) {
     ReadRows(stmt, *d, false);
   } catch (const DatabaseError& e) {
     throw DatabaseError(std::string(e.what()) + " in \"" + d_->path + "\"; query: " + jet);
+  }
+  return Recordset(std::move(d));
+}
+
+Recordset Database::OpenRecordset(std::string_view jetSql, const std::vector<std::int64_t>& numbers,
+                                  RecordsetKind kind) {
+  size_t marks = 0;
+  std::string written = ReplaceMarks(jetSql, marks, [&](size_t mark) {
+    return mark < numbers.size() ? NumberText(static_cast<double>(numbers[mark])) : "?";
+  });
+  if (marks != numbers.size()) {
+    throw DatabaseError("The query has " + std::to_string(marks) + " marks for " +
+                        std::to_string(numbers.size()) + " numbers: " + std::string(jetSql));
+  }
+  std::string jet(jetSql);
+  auto cached = d_->markedTranslations.find(jet);
+  if (cached == d_->markedTranslations.end()) {
+    if (d_->markedTranslations.size() >= kTranslationCacheLimit) d_->markedTranslations.clear();
+    std::string bound;
+    try {
+      bound = BoundTranslation(jet);
+    } catch (const DatabaseError&) {
+      // The text with its numbers written in fails the same way, naming them.
+    }
+    cached = d_->markedTranslations.emplace(jet, std::move(bound)).first;
+  }
+  if (cached->second.empty()) return OpenRecordset(written, kind);
+  sqlite3_stmt* stmt = nullptr;
+  try {
+    stmt = Prepare(cached->second);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(std::string(e.what()) + "; query: " + written);
+  }
+  if (!sqlite3_stmt_readonly(stmt)) {
+    throw DatabaseError("Refused a query that would change \"" + d_->path + "\": " + written);
+  }
+  for (size_t mark = 0; mark < numbers.size(); ++mark)
+    sqlite3_bind_int64(stmt, static_cast<int>(mark + 1), numbers[mark]);
+  auto d = std::make_unique<RecordsetData>();
+  d->db = shared_from_this();
+  d->kind = kind == RecordsetKind::Table ? RecordsetKind::Dynaset : kind;
+  d->source = written;
+  try {
+    ReadRows(stmt, *d, false);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(std::string(e.what()) + " in \"" + d_->path + "\"; query: " + written);
   }
   return Recordset(std::move(d));
 }

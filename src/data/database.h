@@ -3,9 +3,11 @@
 // that it sees one consistent state while the host edits the project.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/database_error.h"
 #include "data/recordset.h"
@@ -36,6 +38,13 @@ class Database : public std::enable_shared_from_this<Database> {
   // Opens a Jet SQL query as a snapshot or a dynaset. Throws DatabaseError naming the query when
   // it cannot be translated or prepared (a missing table or column names it).
   Recordset OpenRecordset(std::string_view jetSql, RecordsetKind kind = RecordsetKind::Snapshot);
+  // The same for a query run many times with only some whole numbers changing: each ? mark in the
+  // text (outside strings and names) stands for the next of the numbers. The text is translated
+  // and prepared once and the numbers are bound, when the translation keeps every mark as a plain
+  // value; otherwise the numbers are written into the text. Either way the rows are those of the
+  // text with the numbers written in.
+  Recordset OpenRecordset(std::string_view jetSql, const std::vector<std::int64_t>& numbers,
+                          RecordsetKind kind = RecordsetKind::Snapshot);
   // Opens a whole table as a table recordset (for Seek).
   Recordset OpenTable(std::string_view table);
 

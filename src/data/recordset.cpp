@@ -100,7 +100,7 @@ void CountRead(sqlite3_stmt* stmt, const RecordsetData& d) {
 }  // namespace
 
 int RecordsetData::ColumnOf(std::string_view n) const {
-  auto found = byName.find(AsciiUpper(n));
+  auto found = byName.find(n);
   return found == byName.end() ? -1 : found->second;
 }
 
@@ -269,11 +269,24 @@ void Recordset::MovePrevious() {
   --d.position;
 }
 
-const Value& Recordset::Field(std::string_view name) const {
+int Recordset::FieldIndex(std::string_view name) const {
   const auto& d = Open(d_);
   int col = d.ColumnOf(name);
   if (col < 0) {
     throw DatabaseError("Item not found in this collection: " + std::string(name) +
+                        " (query: " + d.source + ")");
+  }
+  return col;
+}
+
+const Value& Recordset::Field(std::string_view name) const {
+  return Field(FieldIndex(name));
+}
+
+const Value& Recordset::Field(int col) const {
+  const auto& d = Open(d_);
+  if (col < 0 || col >= static_cast<int>(d.columns.size())) {
+    throw DatabaseError("Item not found in this collection: field " + std::to_string(col) +
                         " (query: " + d.source + ")");
   }
   if (d.editMode != RecordsetData::EditMode::None) return d.buffer[col];

@@ -45,6 +45,10 @@ class Recordset {
   // Fields of the current row by name (any case). Throws DatabaseError for an unknown field or
   // when there is no current row.
   const Value& Field(std::string_view name) const;
+  // The same by column number, for loops over many rows: FieldIndex looks the name up once (it
+  // throws as Field does), Field(column) then reads the current row's value at that column.
+  int FieldIndex(std::string_view name) const;
+  const Value& Field(int column) const;
   bool HasField(std::string_view name) const;
   const std::vector<std::string>& FieldNames() const;
   // The defined size of a text field (TEXT(50) gives 50); 0 for other fields.

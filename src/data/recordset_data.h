@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,33 @@ struct RecordsetColumn {
   bool isDate = false;
 };
 
+// Field names hashed and compared with ASCII letters folded to capitals, so that a name in any case
+// is found without building an upper-case copy of it first.
+struct FoldedNameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const {
+    size_t h = 14695981039346656037ull;
+    for (char ch : name) {
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    }
+    return h;
+  }
+};
+struct FoldedNameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      char x = a[i], y = b[i];
+      if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+      if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+      if (x != y) return false;
+    }
+    return true;
+  }
+};
+
 struct RecordsetData {
   std::shared_ptr<Database> db;
   RecordsetKind kind = RecordsetKind::Snapshot;
@@ -29,7 +57,7 @@ struct RecordsetData {
   std::string source;  // the query as given, for messages
   std::vector<RecordsetColumn> columns;
   std::vector<std::string> columnNames;
-  std::unordered_map<std::string, int> byName;  // upper-case name -> column
+  std::unordered_map<std::string, int, FoldedNameHash, FoldedNameEqual> byName;  // name -> column
   std::vector<std::vector<Value>> rows;
   std::vector<long long> rowids;  // table recordsets: each row's rowid
   long position = 0;              // -1 before the first row, rows.size() after the last

@@ -238,9 +238,12 @@ class Body {
     }
     std::vector<Recordset>& levels = resultSets_[kGroup];
     int level = static_cast<int>(levels.size());
+    // The linked query runs once for every row of the group: its whole-number parameters are
+    // bound, so that it is translated and prepared once.
     std::string query = StoredQuery(c_, forms_, dataSource);
-    ReplaceSQLparms(*c_.ui, query, resultSets_, kGroup, level);
-    levels.push_back(ROsqlString(c_, query));
+    std::vector<std::int64_t> marks;
+    ReplaceSQLparms(*c_.ui, query, resultSets_, kGroup, level, &marks);
+    levels.push_back(marks.empty() ? ROsqlString(c_, query) : ROsqlString(c_, query, marks));
     Recordset& linked = levels.back();
     for (; !linked.IsEOF(); linked.MoveNext())
       LayExpression(column, expression, linked, y, lineOffset, lowest, step, rowStart, texts);

@@ -64,10 +64,39 @@ std::string Replacement(Ui& ui, const Recordset& row, const std::string& field,
   return text;
 }
 
+// True when the place at stands outside every string literal and [name] of the query, read as the
+// query language reads them (a doubled quote stays inside its string).
+bool OutsideLiterals(const std::string& query, size_t at) {
+  char closing = 0;
+  for (size_t i = 0; i < at; ++i) {
+    char c = query[i];
+    if (closing) {
+      if (c == closing) closing = 0;  // a doubled quote closes and opens again
+    } else if (c == '"' || c == '\'') {
+      closing = c;
+    } else if (c == '[') {
+      closing = ']';
+    }
+  }
+  return closing == 0;
+}
+
+// A whole number that can be bound in place of the parameter at: written right after a comparison,
+// outside literals, 0 or more and below 2^31 (its text then is its digits, as a literal would be).
+bool Bindable(const std::string& query, size_t at, const Value& v) {
+  if (v.Kind() != ValueKind::Integer || v.Number() < 0 || v.Number() > 2147483647.0) return false;
+  if (!OutsideLiterals(query, at)) return false;
+  size_t before = query.find_last_not_of(" \t\r\n", at == 0 ? std::string::npos : at - 1);
+  if (at == 0 || before == std::string::npos) return false;
+  char c = query[before];
+  return c == '=' || c == '<' || c == '>';
+}
+
 }  // namespace
 
 void ReplaceSQLparms(Ui& ui, std::string& query, const ResultSetTable& resultSets, int group,
-                     int currentLevel) {
+                     int currentLevel, std::vector<std::int64_t>* marks) {
+  if (marks && query.find('?') != std::string::npos) marks = nullptr;
   const std::vector<Recordset>& levels = resultSets.at(static_cast<size_t>(group));
   int openLevels = static_cast<int>(levels.size()) - 1;
   size_t from = 0;
@@ -88,6 +117,12 @@ void ReplaceSQLparms(Ui& ui, std::string& query, const ResultSetTable& resultSet
     if (!row.HasField(p.field) || row.IsEOF() || row.IsBOF())
       throw DatabaseError("The query parameter @" + name + " names no field of the current row" +
                           " of result set level " + std::to_string(p.level));
+    if (marks && Bindable(query, at, row.Field(p.field)) && row.FieldSize(p.field) == 0) {
+      marks->push_back(static_cast<std::int64_t>(row.Field(p.field).Number()));
+      query = query.substr(0, at) + "?" + rest.substr(end);
+      from = at + 1;
+      continue;
+    }
     std::string value = Replacement(ui, row, p.field, name);
     query = query.substr(0, at) + value + rest.substr(end);
     from = at + value.size();

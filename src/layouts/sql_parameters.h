@@ -2,6 +2,7 @@
 // sets the body has open, inserted as quoted text or as numbers, never as SQL.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ using ResultSetTable = std::vector<std::vector<Recordset>>;
 // Messages: a level that is not a plain number, and level 0 (level 1 is used); a level above the
 // open levels (then DatabaseError is thrown: the query cannot run); an empty non-text value (the
 // empty text is inserted). A field the row does not have throws DatabaseError naming it.
+// With marks given, a whole number of 0 or more that a comparison (= <> < > <= >=) stands right
+// before goes to the end of marks and the query takes a ? mark in its place, so that the query text
+// stays the same from row to row (Database::OpenRecordset with numbers); other values are inserted.
+// A query holding a ? of its own has every value inserted.
 void ReplaceSQLparms(Ui& ui, std::string& query, const ResultSetTable& resultSets, int group,
-                     int currentLevel);
+                     int currentLevel, std::vector<std::int64_t>* marks = nullptr);
 
 }  // namespace vantprint

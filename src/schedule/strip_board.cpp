@@ -347,16 +347,20 @@ FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previous
       "SELECT L.CATEGORY, L.ATTRIBUTE, S.SEQ_NUM, S.STRIPID FROM SCD AS S INNER JOIN BD AS L ON "
       "L.STRIPID = S.STRIPID WHERE " +
           LinksOnTheBoard(currentDayPosition, previousDayPosition) + " ORDER BY S.SEQ_NUM");
+  // A board holds many links: the columns are looked up once, not on every row.
+  const int category = links.FieldIndex("CATEGORY");
+  const int attribute = links.FieldIndex("ATTRIBUTE");
+  const int position = links.FieldIndex("SEQ_NUM");
+  const int strip = links.FieldIndex("STRIPID");
   for (; !links.IsEOF(); links.MoveNext()) {
-    if (links.Field("CATEGORY").IsNull() || links.Field("ATTRIBUTE").IsNull()) continue;
+    if (links.Field(category).IsNull() || links.Field(attribute).IsNull()) continue;
     std::pair<std::int32_t, std::int32_t> element{
-        static_cast<std::int32_t>(links.Field("CATEGORY").Number()),
-        static_cast<std::int32_t>(links.Field("ATTRIBUTE").Number())};
+        static_cast<std::int32_t>(links.Field(category).Number()),
+        static_cast<std::int32_t>(links.Field(attribute).Number())};
     auto [use, isFirst] =
-        uses.byElement.try_emplace(element, FirstUse{links.Field("SEQ_NUM").Number(), "", ""});
+        uses.byElement.try_emplace(element, FirstUse{links.Field(position).Number(), "", ""});
     if (isFirst)
-      usesOfStrip[static_cast<std::int32_t>(links.Field("STRIPID").Number())].push_back(
-          &use->second);
+      usesOfStrip[static_cast<std::int32_t>(links.Field(strip).Number())].push_back(&use->second);
   }
   CloseRecordset(links);
   if (usesOfStrip.empty()) return uses;

@@ -197,6 +197,66 @@ TEST(Database, ManyDistinctQueriesKeepAnsweringRightly) {
   EXPECT_EQ(table.Field("SCENENUM").Text(), "12A");
 }
 
+// Reading by column number gives what reading by name gives; a name is looked up in any case.
+TEST(Recordset, FieldsByColumnNumberMatchFieldsByName) {
+  FixtureDatabase f(kStrips, false);
+  Recordset rs = f.db->OpenRecordset("SELECT STRIPID, SceneNum, NAME FROM SCD ORDER BY SEQ_NUM");
+  const int scene = rs.FieldIndex("scenenum");
+  EXPECT_EQ(scene, 1);
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    EXPECT_EQ(rs.Field(scene).Text(), rs.Field("SCENENUM").Text());
+    EXPECT_EQ(rs.Field(rs.FieldIndex("Name")).IsNull(), rs.Field("NAME").IsNull());
+  }
+  EXPECT_THROW(rs.Field(scene), DatabaseError);  // past the last row
+  rs.MoveFirst();
+  EXPECT_THROW(rs.FieldIndex("NOSUCH"), DatabaseError);
+  EXPECT_THROW(rs.Field(3), DatabaseError);
+  EXPECT_THROW(rs.Field(-1), DatabaseError);
+}
+
+// A query with ? marks for whole numbers gives the rows of the text with the numbers written in,
+// whether the numbers are bound (a comparison) or written in (TOP, a mark the translation moves).
+TEST(Database, MarkedNumbersGiveTheRowsOfTheWrittenQuery) {
+  FixtureDatabase f(kStrips, false);
+  struct Case {
+    const char* marked;
+    std::vector<std::int64_t> numbers;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"SELECT STRIPID FROM SCD WHERE SEQ_NUM = ?",
+       {2},
+       "SELECT STRIPID FROM SCD WHERE SEQ_NUM = 2"},
+      {"SELECT STRIPID FROM SCD WHERE SEQ_NUM = ?",
+       {3},
+       "SELECT STRIPID FROM SCD WHERE SEQ_NUM = 3"},
+      {"SELECT STRIPID FROM SCD WHERE SEQ_NUM >= ? AND STRIPID <> ? ORDER BY 1",
+       {1, 20},
+       "SELECT STRIPID FROM SCD WHERE SEQ_NUM >= 1 AND STRIPID <> 20 ORDER BY 1"},
+      {"SELECT TOP ? STRIPID FROM SCD WHERE NAME <> '?' ORDER BY SEQ_NUM",
+       {1},
+       "SELECT TOP 1 STRIPID FROM SCD WHERE NAME <> '?' ORDER BY SEQ_NUM"},
+      {"SELECT STRIPID FROM SCD WHERE SCENENUM = ?",
+       {1},
+       "SELECT STRIPID FROM SCD WHERE SCENENUM = 1"},
+  };
+  auto ids = [](Recordset rs) {
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext()) out += rs.Field("STRIPID").Text() + " ";
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    std::string expected = ids(f.db->OpenRecordset(c.written));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(ids(f.db->OpenRecordset(c.marked, c.numbers)), expected);
+  }
+  EXPECT_THROW(f.db->OpenRecordset("SELECT * FROM SCD WHERE STRIPID = ?", {1, 2}), DatabaseError);
+  EXPECT_THROW(
+      f.db->OpenRecordset("SELECT * FROM SCD WHERE STRIPID = ?", std::vector<std::int64_t>{}),
+      DatabaseError);
+}
+
 TEST(Database, ErrorsNameTheFileOrTheTable) {
   testing::TempDir dir;
   try {

@@ -39,6 +39,36 @@ TEST_F(Levels, PlainNamesReadTheEnclosingLevelAndPrefixedNamesTheirOwn) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// Given marks, whole numbers after a comparison become ? marks and everything else is written in
+// as without them.
+TEST_F(Levels, NumbersAfterAComparisonBecomeMarks) {
+  struct Case {
+    const char* query;
+    int level;
+    const char* replaced;
+    std::vector<std::int64_t> marks;
+  };
+  const Case cases[] = {
+      {"WHERE ID = @ADDRESSID\r\nORDER BY 1", 2, "WHERE ID = ?\r\nORDER BY 1", {11}},
+      {"WHERE X = @LASTNAME AND Y>=@_2_PERSONID", 2, "WHERE X = \"Cole\" AND Y>=?", {2}},
+      {"SELECT TOP @PERSONID * FROM T", 2, "SELECT TOP 1 * FROM T", {}},
+      {"WHERE Y IN (@PERSONID , @_2_PERSONID )", 3, "WHERE Y IN (2 , 2 )", {}},
+      {"WHERE A = '?' AND Y = @PERSONID", 2, "WHERE A = '?' AND Y = 1", {}},
+      {"@PERSONID", 2, "1", {}},
+      {"WHERE N = \"= @PERSONID \" AND Z = 0", 2, "WHERE N = \"= 1 \" AND Z = 0", {}},
+      {"WHERE [X'] = 'a''b' AND Y = @PERSONID", 2, "WHERE [X'] = 'a''b' AND Y = ?", {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    std::string query = c.query;
+    std::vector<std::int64_t> marks;
+    ReplaceSQLparms(ui, query, sets, 0, c.level, &marks);
+    EXPECT_EQ(query, c.replaced);
+    EXPECT_EQ(marks, c.marks);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(Levels, ValuesGoInQuotedNeverAsQueryText) {
   // The quote is doubled inside the literal; the "@" inside the value is not a parameter.
   EXPECT_EQ(Replace("WHERE X = @_3_LASTNAME AND Y = @_1_PERSONID", 1),
