@@ -41,6 +41,12 @@ double Twips(int pangoUnits) {
 constexpr std::size_t kWrapsKept = 5000;
 constexpr std::size_t kWrapKeptLength = 2048;
 
+// Measured texts kept: how long a text may be, how many extents, and how many layouts waiting to
+// be drawn (a few kilobytes each).
+constexpr std::size_t kLongestMeasureKept = 256;
+constexpr std::size_t kMeasuresKept = 20000;
+constexpr std::size_t kMeasuredLayoutsKept = 20000;
+
 std::string MeasureKey(const FontSpec& f, std::string_view text) {
   std::string key = f.name;
   key += '\x01';
@@ -129,6 +135,8 @@ struct FontSystem::Impl {
   PangoFontMap* fontMap = nullptr;
   PangoContext* context = nullptr;
   std::unordered_map<std::string, TextExtent> measured;
+  // The layouts Measure shaped, by the same key, until a renderer takes them to draw.
+  std::unordered_map<std::string, PangoLayout*> measuredLayouts;
   // Wrapped texts by font, text, width and alignment: a cell is measured for its row's height,
   // then drawn, then laid out again by the page it lands on; pango's work is done once.
   std::unordered_map<std::string, KeptWrap> wrapped;
@@ -137,9 +145,14 @@ struct FontSystem::Impl {
   std::unordered_map<std::string, KeptWrap> wrappedLong;
 
   ~Impl() {
+    ForgetMeasuredLayouts();
     if (context) g_object_unref(context);
     if (fontMap) g_object_unref(fontMap);
     if (config) FcConfigDestroy(config);
+  }
+  void ForgetMeasuredLayouts() {
+    for (auto& [key, layout] : measuredLayouts) g_object_unref(layout);
+    measuredLayouts.clear();
   }
 };
 
@@ -170,6 +183,14 @@ void* FontSystem::FontMap() const {
   return impl_->fontMap;
 }
 
+void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& text) {
+  auto found = impl_->measuredLayouts.find(MeasureKey(font, text));
+  if (found == impl_->measuredLayouts.end()) return nullptr;
+  PangoLayout* layout = found->second;
+  impl_->measuredLayouts.erase(found);
+  return layout;
+}
+
 TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   std::string key = MeasureKey(font, text);
   if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
@@ -178,13 +199,18 @@ TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   pango_layout_get_extents(layout, nullptr, &logical);
   TextExtent extent{Twips(logical.width), Twips(logical.height),
                     Twips(pango_layout_get_baseline(layout))};
-  g_object_unref(layout);
   // Short texts repeat (line heights, labels, the prefixes a block line is built from); long ones
-  // seldom do and are not kept.
-  if (text.size() <= 256) {
-    if (impl_->measured.size() > 20000) impl_->measured.clear();
-    impl_->measured.emplace(std::move(key), extent);
+  // seldom do and are not kept. The layout is kept too, for the renderer to draw: most texts are
+  // measured to be placed, then drawn.
+  if (text.size() > kLongestMeasureKept) {
+    g_object_unref(layout);
+    return extent;
   }
+  if (impl_->measured.size() > kMeasuresKept) impl_->measured.clear();
+  if (impl_->measuredLayouts.size() >= kMeasuredLayoutsKept) impl_->ForgetMeasuredLayouts();
+  auto [kept, added] = impl_->measuredLayouts.try_emplace(key, layout);
+  if (!added) g_object_unref(layout);
+  impl_->measured.emplace(std::move(key), extent);
   return extent;
 }
 

@@ -79,6 +79,11 @@ class FontSystem {
   // For the renderers: the pango font map (a PangoFontMap*).
   void* FontMap() const;
 
+  // For the renderers: the layout (a PangoLayout*, the caller's to unref) that measuring the
+  // short text in the font shaped, handed over once, or null when there is none. It is drawn as
+  // it is on a surface in points, so a text measured to place it is not shaped again to draw it.
+  void* TakeMeasuredLayout(const FontSpec& font, const std::string& text);
+
  private:
   // A wrapped text kept for reuse, with or without its lines' widths and places.
   struct KeptWrap {
