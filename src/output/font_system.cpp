@@ -47,12 +47,19 @@ constexpr std::size_t kLongestMeasureKept = 256;
 constexpr std::size_t kMeasuresKept = 20000;
 constexpr std::size_t kMeasuredLayoutsKept = 20000;
 
-std::string MeasureKey(const FontSpec& f, std::string_view text) {
-  std::string key = f.name;
+// Writes the key of a text in a font into `key`: the font's name, size and styles, then the text.
+// Measuring looks texts up many times over; a key written into a kept string costs no allocation.
+void WriteMeasureKey(std::string& key, const FontSpec& f, std::string_view text) {
+  key.assign(f.name);
   key += '\x01';
-  key += std::to_string(f.size);
+  key.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
   key += static_cast<char>('0' + f.bold + 2 * f.italic + 4 * f.underline + 8 * f.strikethru);
   key += text;
+}
+
+std::string MeasureKey(const FontSpec& f, std::string_view text) {
+  std::string key;
+  WriteMeasureKey(key, f, text);
   return key;
 }
 
@@ -137,6 +144,7 @@ struct FontSystem::Impl {
   std::unordered_map<std::string, TextExtent> measured;
   // The layouts Measure shaped, by the same key, until a renderer takes them to draw.
   std::unordered_map<std::string, PangoLayout*> measuredLayouts;
+  std::string lookupKey;  // written for each look-up into the two above
   // Wrapped texts by font, text, width and alignment: a cell is measured for its row's height,
   // then drawn, then laid out again by the page it lands on; pango's work is done once.
   std::unordered_map<std::string, KeptWrap> wrapped;
@@ -184,7 +192,8 @@ void* FontSystem::FontMap() const {
 }
 
 void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& text) {
-  auto found = impl_->measuredLayouts.find(MeasureKey(font, text));
+  WriteMeasureKey(impl_->lookupKey, font, text);
+  auto found = impl_->measuredLayouts.find(impl_->lookupKey);
   if (found == impl_->measuredLayouts.end()) return nullptr;
   PangoLayout* layout = found->second;
   impl_->measuredLayouts.erase(found);
@@ -192,7 +201,8 @@ void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& te
 }
 
 TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
-  std::string key = MeasureKey(font, text);
+  const std::string& key = impl_->lookupKey;
+  WriteMeasureKey(impl_->lookupKey, font, text);
   if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
   PangoLayout* layout = NewLayout(impl_->context, font, text);
   PangoRectangle logical;
@@ -210,7 +220,7 @@ TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   if (impl_->measuredLayouts.size() >= kMeasuredLayoutsKept) impl_->ForgetMeasuredLayouts();
   auto [kept, added] = impl_->measuredLayouts.try_emplace(key, layout);
   if (!added) g_object_unref(layout);
-  impl_->measured.emplace(std::move(key), extent);
+  impl_->measured.emplace(key, extent);
   return extent;
 }
 
