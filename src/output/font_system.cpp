@@ -5,6 +5,7 @@
 #include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -46,6 +47,10 @@ constexpr std::size_t kWrapKeptLength = 2048;
 constexpr std::size_t kLongestMeasureKept = 256;
 constexpr std::size_t kMeasuresKept = 20000;
 constexpr std::size_t kMeasuredLayoutsKept = 20000;
+
+// A narrow letter's advance, in ems: a text of more letters than the width holds at this advance
+// is wrapped before it is measured on one line (see FitsOnOneLine).
+constexpr double kNarrowLetterEm = 0.25;
 
 // Writes the key of a text in a font into `key`: the font's name, size and styles, then the text.
 // Measuring looks texts up many times over; a key written into a kept string costs no allocation.
@@ -222,6 +227,23 @@ TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   if (!added) g_object_unref(layout);
   impl_->measured.emplace(key, extent);
   return extent;
+}
+
+bool FontSystem::FitsOnOneLine(const FontSpec& font, std::string_view text, double width) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
+  // A text longer than the width would hold even in narrow letters most likely does not fit and
+  // is wrapped next: it is wrapped first, and when that takes more than one line it cannot fit
+  // (pango breaks a line only where it is wider than the width), so the whole text is not shaped
+  // once more on one line only to learn it. Plain printable ASCII only, so that no character
+  // pango reads as a paragraph break makes the two differ.
+  const double narrowLetter = font.size * kTwipsPerPoint * kNarrowLetterEm;
+  const bool plain =
+      std::all_of(text.begin(), text.end(), [](char ch) { return ch >= ' ' && ch <= '~'; });
+  if (width >= 1 && plain && static_cast<double>(text.size()) * narrowLetter > width) {
+    if (Kept(font, std::string(text), width, HAlign::Left, false).wrapped.lines.size() > 1)
+      return false;
+  }
+  return Measure(font, text).width <= width;
 }
 
 WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double width,

@@ -65,6 +65,10 @@ class FontSystem {
   // (a box tried at several font sizes); a later Wrap of the same text measures them then.
   double WrapHeight(const FontSpec& font, std::string_view text, double width, HAlign align);
 
+  // Whether the text breaks no line and is at most the width wide (twips) on one line, as Measure
+  // gives it.
+  bool FitsOnOneLine(const FontSpec& font, std::string_view text, double width);
+
   // The face a font name resolves to.
   FaceInfo Resolve(const std::string& family, bool bold = false, bool italic = false);
 
