@@ -163,6 +163,11 @@ struct FontSystem::Impl {
     if (fontMap) g_object_unref(fontMap);
     if (config) FcConfigDestroy(config);
   }
+  // Keeps a layout of the short text for the renderer to draw (see TakeMeasuredLayout).
+  void KeepForDrawing(const std::string& key, PangoLayout* layout) {
+    if (measuredLayouts.size() >= kMeasuredLayoutsKept) ForgetMeasuredLayouts();
+    if (measuredLayouts.try_emplace(key, layout).second) g_object_ref(layout);
+  }
   void ForgetMeasuredLayouts() {
     for (auto& [key, layout] : measuredLayouts) g_object_unref(layout);
     measuredLayouts.clear();
@@ -222,9 +227,8 @@ TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
     return extent;
   }
   if (impl_->measured.size() > kMeasuresKept) impl_->measured.clear();
-  if (impl_->measuredLayouts.size() >= kMeasuredLayoutsKept) impl_->ForgetMeasuredLayouts();
-  auto [kept, added] = impl_->measuredLayouts.try_emplace(key, layout);
-  if (!added) g_object_unref(layout);
+  impl_->KeepForDrawing(key, layout);
+  g_object_unref(layout);
   impl_->measured.emplace(key, extent);
   return extent;
 }
@@ -390,6 +394,9 @@ double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, doubl
                          lineText.size() == static_cast<std::size_t>(line->length);
       if (whole && lineText.find('\t') == std::string::npos) {
         w.width = Twips(GlyphAdvance(line));
+        // Its layout draws it as it stands at the left: kept for the renderer.
+        if (align == HAlign::Left && valid.size() <= kLongestMeasureKept)
+          impl_->KeepForDrawing(MeasureKey(font, valid), layout);
       } else {
         w.width = Measure(font, lineText).width;
       }

@@ -125,6 +125,11 @@ TEST(Render, ATextMeasuredBeforeItIsDrawnDrawsAsOneThatWasNot) {
   dev.SetFontItalic(true);
   dev.TextBox("Tom follows Junie about a photograph as the fog rolls in over the water.", 720, y,
               2000, 4000);
+  for (int align : {0, 2, 1}) {  // a box text on one line, at the left, centred and at the right
+    dev.SetTextAlign(align);
+    dev.TextBox("Harbour Wall, north end " + std::to_string(align), 720, y + 1500 + 300 * align,
+                6000, 400);
+  }
   dev.EndDoc();
   testing::TempDir dir;
   RenderPdf(dev.document(), dir.File("measured.pdf"));
