@@ -41,13 +41,33 @@ void TextBox::SetText(std::string text) {
 }
 
 void ListControl::Clear() {
+  pendingFill_ = nullptr;
   items_.clear();
   listIndex_ = -1;
   newIndex_ = -1;
 }
 
+void ListControl::FillOnFirstUse(std::function<void(ListControl&)> fill) {
+  Clear();
+  pendingFill_ = std::move(fill);
+}
+
+std::vector<ListItem>& ListControl::Entries() {
+  if (pendingFill_) {
+    auto fill = std::move(pendingFill_);
+    pendingFill_ = nullptr;
+    fill(*this);
+  }
+  return items_;
+}
+
+const std::vector<ListItem>& ListControl::Entries() const {
+  // Filling is how the list comes to hold what it always meant to hold.
+  return const_cast<ListControl*>(this)->Entries();
+}
+
 void ListControl::AddItem(std::string text, std::int32_t itemData) {
-  items_.push_back({std::move(text), itemData});
+  Entries().push_back({std::move(text), itemData});
   newIndex_ = ListCount() - 1;
 }
 
@@ -58,6 +78,7 @@ void ListControl::Check(int i) const {
 }
 
 void ListControl::SetListIndex(int i) {
+  Entries();
   if (i == -1) {
     listIndex_ = -1;
     return;
@@ -68,38 +89,42 @@ void ListControl::SetListIndex(int i) {
 }
 
 std::string ListControl::Text() const {
-  return listIndex_ < 0 ? std::string() : items_[listIndex_].text;
+  Entries();
+  return listIndex_ < 0 ? std::string() : Entries()[listIndex_].text;
 }
 
 const std::string& ListControl::List(int i) const {
   Check(i);
-  return items_[i].text;
+  return Entries()[i].text;
 }
 
 std::int32_t ListControl::ItemData(int i) const {
   Check(i);
-  return items_[i].itemData;
+  return Entries()[i].itemData;
 }
 
 void ListControl::SetItemData(int i, std::int32_t value) {
   Check(i);
-  items_[i].itemData = value;
+  Entries()[i].itemData = value;
 }
 
 std::int32_t ListControl::SelectedItemData() const {
-  return listIndex_ < 0 ? 0 : items_[listIndex_].itemData;
+  Entries();
+  return listIndex_ < 0 ? 0 : Entries()[listIndex_].itemData;
 }
 
 int ListControl::FindText(const std::string& text) const {
+  const std::vector<ListItem>& items = Entries();
   for (int i = 0; i < ListCount(); ++i) {
-    if (strcasecmp(items_[i].text.c_str(), text.c_str()) == 0) return i;
+    if (strcasecmp(items[i].text.c_str(), text.c_str()) == 0) return i;
   }
   return -1;
 }
 
 int ListControl::FindItemData(std::int32_t value) const {
+  const std::vector<ListItem>& items = Entries();
   for (int i = 0; i < ListCount(); ++i) {
-    if (items_[i].itemData == value) return i;
+    if (items[i].itemData == value) return i;
   }
   return -1;
 }

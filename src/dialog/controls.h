@@ -159,11 +159,20 @@ class ListControl : public Control {
   void Clear();
   // Adds an entry at the end; NewIndex() is its index.
   void AddItem(std::string text, std::int32_t itemData = 0);
-  int ListCount() const { return static_cast<int>(items_.size()); }
-  int NewIndex() const { return newIndex_; }
-  bool Empty() const { return items_.empty(); }
+  // Clears the list and has `fill` add its entries when the list is first used (read, selected
+  // or added to), not now: a long list that a run may never look at costs nothing.
+  void FillOnFirstUse(std::function<void(ListControl&)> fill);
+  int ListCount() const { return static_cast<int>(Entries().size()); }
+  int NewIndex() const {
+    Entries();
+    return newIndex_;
+  }
+  bool Empty() const { return Entries().empty(); }
 
-  int ListIndex() const { return listIndex_; }
+  int ListIndex() const {
+    Entries();  // a fill selects its first entry
+    return listIndex_;
+  }
   // Selects entry i (-1 selects nothing) and fires Click when an entry is selected. An index
   // outside the list throws std::out_of_range.
   void SetListIndex(int i);
@@ -175,7 +184,7 @@ class ListControl : public Control {
   void SetItemData(int i, std::int32_t value);
   // The selected entry's item number; 0 when nothing is selected.
   std::int32_t SelectedItemData() const;
-  const std::vector<ListItem>& Items() const { return items_; }
+  const std::vector<ListItem>& Items() const { return Entries(); }
 
   // The index of the first entry whose text equals the text (ignoring case), or -1.
   int FindText(const std::string& text) const;
@@ -184,9 +193,13 @@ class ListControl : public Control {
 
  private:
   void Check(int i) const;
+  // The entries, added by the pending fill first if there is one.
+  const std::vector<ListItem>& Entries() const;
+  std::vector<ListItem>& Entries();
   std::vector<ListItem> items_;
   int listIndex_ = -1;
   int newIndex_ = -1;
+  std::function<void(ListControl&)> pendingFill_;
 };
 
 class ComboBox : public ListControl {

@@ -1,5 +1,8 @@
 #include "dialog/printing_dialog.h"
 
+#include <memory>
+#include <optional>
+
 #include "component/query_helpers.h"
 #include "data/data.h"
 #include "dialog/dialog_support.h"
@@ -179,10 +182,18 @@ void PrintingDialog::Load() {
   Combo4.SetListIndex(0);
 
   // 6-8. Scenes, categories, cast.
-  const std::vector<BoardScene> scenes = ReadBoardScenes();
-  FillScenes(SortedSceneList, scenes, false);
-  FillScenes(ParentSceneList, scenes, true);
-  FillScenes(Combo12, scenes, true);
+  // The scene lists are filled when first used: most reports never show them, and a board's
+  // scenes are thousands of rows. The three share one reading.
+  auto scenes = std::make_shared<std::optional<std::vector<BoardScene>>>();
+  auto fillScenes = [this, scenes](bool groupUnderParent) {
+    return [this, scenes, groupUnderParent](ListControl& list) {
+      if (!*scenes) *scenes = ReadBoardScenes();
+      FillScenes(list, **scenes, groupUnderParent);
+    };
+  };
+  SortedSceneList.FillOnFirstUse(fillScenes(false));
+  ParentSceneList.FillOnFirstUse(fillScenes(true));
+  Combo12.FillOnFirstUse(fillScenes(true));
   LoadPbCombo();
   Combo9.SetListIndex(0);
   LoadCastList();

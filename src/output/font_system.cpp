@@ -5,6 +5,7 @@
 #include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -41,12 +42,29 @@ double Twips(int pangoUnits) {
 constexpr std::size_t kWrapsKept = 5000;
 constexpr std::size_t kWrapKeptLength = 2048;
 
-std::string MeasureKey(const FontSpec& f, std::string_view text) {
-  std::string key = f.name;
+// Measured texts kept: how long a text may be, how many extents, and how many layouts waiting to
+// be drawn (a few kilobytes each).
+constexpr std::size_t kLongestMeasureKept = 256;
+constexpr std::size_t kMeasuresKept = 20000;
+constexpr std::size_t kMeasuredLayoutsKept = 20000;
+
+// A narrow letter's advance, in ems: a text of more letters than the width holds at this advance
+// is wrapped before it is measured on one line (see FitsOnOneLine).
+constexpr double kNarrowLetterEm = 0.25;
+
+// Writes the key of a text in a font into `key`: the font's name, size and styles, then the text.
+// Measuring looks texts up many times over; a key written into a kept string costs no allocation.
+void WriteMeasureKey(std::string& key, const FontSpec& f, std::string_view text) {
+  key.assign(f.name);
   key += '\x01';
-  key += std::to_string(f.size);
+  key.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
   key += static_cast<char>('0' + f.bold + 2 * f.italic + 4 * f.underline + 8 * f.strikethru);
   key += text;
+}
+
+std::string MeasureKey(const FontSpec& f, std::string_view text) {
+  std::string key;
+  WriteMeasureKey(key, f, text);
   return key;
 }
 
@@ -129,6 +147,9 @@ struct FontSystem::Impl {
   PangoFontMap* fontMap = nullptr;
   PangoContext* context = nullptr;
   std::unordered_map<std::string, TextExtent> measured;
+  // The layouts Measure shaped, by the same key, until a renderer takes them to draw.
+  std::unordered_map<std::string, PangoLayout*> measuredLayouts;
+  std::string lookupKey;  // written for each look-up into the two above
   // Wrapped texts by font, text, width and alignment: a cell is measured for its row's height,
   // then drawn, then laid out again by the page it lands on; pango's work is done once.
   std::unordered_map<std::string, KeptWrap> wrapped;
@@ -137,9 +158,19 @@ struct FontSystem::Impl {
   std::unordered_map<std::string, KeptWrap> wrappedLong;
 
   ~Impl() {
+    ForgetMeasuredLayouts();
     if (context) g_object_unref(context);
     if (fontMap) g_object_unref(fontMap);
     if (config) FcConfigDestroy(config);
+  }
+  // Keeps a layout of the short text for the renderer to draw (see TakeMeasuredLayout).
+  void KeepForDrawing(const std::string& key, PangoLayout* layout) {
+    if (measuredLayouts.size() >= kMeasuredLayoutsKept) ForgetMeasuredLayouts();
+    if (measuredLayouts.try_emplace(key, layout).second) g_object_ref(layout);
+  }
+  void ForgetMeasuredLayouts() {
+    for (auto& [key, layout] : measuredLayouts) g_object_unref(layout);
+    measuredLayouts.clear();
   }
 };
 
@@ -170,22 +201,53 @@ void* FontSystem::FontMap() const {
   return impl_->fontMap;
 }
 
+void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& text) {
+  WriteMeasureKey(impl_->lookupKey, font, text);
+  auto found = impl_->measuredLayouts.find(impl_->lookupKey);
+  if (found == impl_->measuredLayouts.end()) return nullptr;
+  PangoLayout* layout = found->second;
+  impl_->measuredLayouts.erase(found);
+  return layout;
+}
+
 TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
-  std::string key = MeasureKey(font, text);
+  const std::string& key = impl_->lookupKey;
+  WriteMeasureKey(impl_->lookupKey, font, text);
   if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
   PangoLayout* layout = NewLayout(impl_->context, font, text);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   TextExtent extent{Twips(logical.width), Twips(logical.height),
                     Twips(pango_layout_get_baseline(layout))};
-  g_object_unref(layout);
   // Short texts repeat (line heights, labels, the prefixes a block line is built from); long ones
-  // seldom do and are not kept.
-  if (text.size() <= 256) {
-    if (impl_->measured.size() > 20000) impl_->measured.clear();
-    impl_->measured.emplace(std::move(key), extent);
+  // seldom do and are not kept. The layout is kept too, for the renderer to draw: most texts are
+  // measured to be placed, then drawn.
+  if (text.size() > kLongestMeasureKept) {
+    g_object_unref(layout);
+    return extent;
   }
+  if (impl_->measured.size() > kMeasuresKept) impl_->measured.clear();
+  impl_->KeepForDrawing(key, layout);
+  g_object_unref(layout);
+  impl_->measured.emplace(key, extent);
   return extent;
+}
+
+bool FontSystem::FitsOnOneLine(const FontSpec& font, std::string_view text, double width) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) return false;
+  // A text longer than the width would hold even in narrow letters most likely does not fit and
+  // is wrapped next: it is wrapped first, and when that takes more than one line it cannot fit
+  // (pango breaks a line only where it is wider than the width), so the whole text is not shaped
+  // once more on one line only to learn it. Plain printable ASCII only, so that no character
+  // pango reads as a paragraph break makes the two differ.
+  const double narrowLetter = font.size * kTwipsPerPoint * kNarrowLetterEm;
+  const bool plain =
+      std::all_of(text.begin(), text.end(), [](char ch) { return ch >= ' ' && ch <= '~'; });
+  if (width >= 1 && plain && static_cast<double>(text.size()) * narrowLetter > width) {
+    if (Kept(font, std::string(text), width, HAlign::Left, false).wrapped.lines.size() > 1)
+      return false;
+  }
+  return Measure(font, text).width <= width;
 }
 
 WrappedText FontSystem::Wrap(const FontSpec& font, std::string_view text, double width,
@@ -332,6 +394,9 @@ double FontSystem::WrapPiece(const FontSpec& font, std::string_view valid, doubl
                          lineText.size() == static_cast<std::size_t>(line->length);
       if (whole && lineText.find('\t') == std::string::npos) {
         w.width = Twips(GlyphAdvance(line));
+        // Its layout draws it as it stands at the left: kept for the renderer.
+        if (align == HAlign::Left && valid.size() <= kLongestMeasureKept)
+          impl_->KeepForDrawing(MeasureKey(font, valid), layout);
       } else {
         w.width = Measure(font, lineText).width;
       }

@@ -65,6 +65,10 @@ class FontSystem {
   // (a box tried at several font sizes); a later Wrap of the same text measures them then.
   double WrapHeight(const FontSpec& font, std::string_view text, double width, HAlign align);
 
+  // Whether the text breaks no line and is at most the width wide (twips) on one line, as Measure
+  // gives it.
+  bool FitsOnOneLine(const FontSpec& font, std::string_view text, double width);
+
   // The face a font name resolves to.
   FaceInfo Resolve(const std::string& family, bool bold = false, bool italic = false);
 
@@ -78,6 +82,11 @@ class FontSystem {
 
   // For the renderers: the pango font map (a PangoFontMap*).
   void* FontMap() const;
+
+  // For the renderers: the layout (a PangoLayout*, the caller's to unref) that measuring the
+  // short text in the font shaped, handed over once, or null when there is none. It is drawn as
+  // it is on a surface in points, so a text measured to place it is not shaped again to draw it.
+  void* TakeMeasuredLayout(const FontSpec& font, const std::string& text);
 
  private:
   // A wrapped text kept for reuse, with or without its lines' widths and places.

@@ -133,6 +133,11 @@ class OutputDevice {
   // Size of the text in the current font, twips.
   virtual double TextHeight(const std::string& text) = 0;
   virtual double TextWidth(const std::string& text) = 0;
+  // Whether the text stands on one line no wider than the width: it breaks no line and its
+  // width is at most that.
+  virtual bool FitsOnOneLine(const std::string& text, double width) {
+    return text.find_first_of("\r\n") == std::string::npos && TextWidth(text) <= width;
+  }
 
   // Word-wraps the text into the box with the current alignment and angle (a turned box turns
   // about its top-left corner). Lines past the box height are not drawn (the first always is).

@@ -303,6 +303,9 @@ double PageRecorder::TextHeight(const std::string& text) {
 double PageRecorder::TextWidth(const std::string& text) {
   return fonts_->Measure(font_, text).width;
 }
+bool PageRecorder::FitsOnOneLine(const std::string& text, double width) {
+  return fonts_->FitsOnOneLine(font_, text, width);
+}
 double PageRecorder::MeasureWidth(const FontSpec& font, const std::string& text) {
   return fonts_->Measure(font, text).width;
 }

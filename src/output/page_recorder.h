@@ -80,6 +80,7 @@ class PageRecorder : public OutputDevice {
   void Paragraph(const std::string& text) override;
   double TextHeight(const std::string& text) override;
   double TextWidth(const std::string& text) override;
+  bool FitsOnOneLine(const std::string& text, double width) override;
   void TextBox(const std::string& text, double left, double top, double width, double height,
                TextBoxMode mode = TextBoxMode::Draw) override;
   double TextHei() const override { return textHei_; }

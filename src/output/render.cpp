@@ -68,9 +68,15 @@ bool SetPen(cairo_t* cr, const Pen& pen) {
 class TextLayouts {
  public:
   TextLayouts(cairo_t* cr, FontSystem& fonts)
-      : context_(pango_font_map_create_context(static_cast<PangoFontMap*>(fonts.FontMap()))) {
+      : fonts_(fonts),
+        context_(pango_font_map_create_context(static_cast<PangoFontMap*>(fonts.FontMap()))) {
     pango_cairo_update_context(cr, context_);
     ConfigurePangoContext(context_);
+    // Measuring shapes text in points, unscaled: its layouts draw as they are on a surface in
+    // points and nowhere else (a scaled surface hints the glyphs at its own size).
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    inPoints_ = matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 && matrix.yx == 0;
   }
   ~TextLayouts() {
     Forget();
@@ -81,7 +87,7 @@ class TextLayouts {
 
   // The layout of the text in the font; the caller unrefs it.
   PangoLayout* Of(const FontSpec& font, const std::string& text) {
-    if (text.size() > kLongestKept) return NewLayout(context_, font, text);
+    if (text.size() > kLongestKept) return Made(font, text);
     std::string key = font.name;
     key += '\x01';
     key += std::to_string(font.size);
@@ -91,7 +97,7 @@ class TextLayouts {
     auto found = kept_.find(key);
     if (found == kept_.end()) {
       if (kept_.size() >= kMostKept) Forget();
-      found = kept_.emplace(std::move(key), NewLayout(context_, font, text)).first;
+      found = kept_.emplace(std::move(key), Made(font, text)).first;
     }
     return static_cast<PangoLayout*>(g_object_ref(found->second));
   }
@@ -105,6 +111,17 @@ class TextLayouts {
     kept_.clear();
   }
 
+  // The layout measuring made of the text, or a new one.
+  PangoLayout* Made(const FontSpec& font, const std::string& text) {
+    if (inPoints_) {
+      if (void* measured = fonts_.TakeMeasuredLayout(font, text))
+        return static_cast<PangoLayout*>(measured);
+    }
+    return NewLayout(context_, font, text);
+  }
+
+  FontSystem& fonts_;
+  bool inPoints_ = false;
   PangoContext* context_;
   std::unordered_map<std::string, PangoLayout*> kept_;
 };

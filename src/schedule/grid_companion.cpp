@@ -55,6 +55,8 @@ void GridCompanion::SetPointers(Component& c) {
   castNumbers_.clear();
   locationNames_.clear();
   days_.reset();
+  dayRows_.reset();
+  dayAsked_ = 0;
 }
 
 std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c) {
@@ -158,19 +160,52 @@ std::string SecondLineOf(const GridCompanion::StripFacts& facts) {
 
 }  // namespace
 
+namespace {
+
+// The board strips that stand alone, in board order, after one position and before another.
+std::string BoardStripsBetween(double after, double before) {
+  return "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = False AND (BDPARENT = 0 "
+         "OR BDPARENT = STRIPID) AND SEQ_NUM > " +
+         NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + " ORDER BY SEQ_NUM";
+}
+
+}  // namespace
+
+StripGrid::Row GridCompanion::RowOf(const Recordset& strip, int linesPerPage) {
+  const StripScenes scenes = StripSceneAndLength(*c_, strip, linesPerPage);
+  const StripFacts facts = FactsOf(strip);
+  return {FieldText(strip, "STRIPID"), FirstLineOf(facts), SecondLineOf(facts), scenes.pages,
+          scenes.scenes};
+}
+
 void GridCompanion::AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before) {
-  Recordset strips = ROsqlString(
-      *c_,
-      "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = False AND (BDPARENT = 0 "
-      "OR BDPARENT = STRIPID) AND SEQ_NUM > " +
-          NumberText(after) + " AND SEQ_NUM < " + NumberText(before) + " ORDER BY SEQ_NUM");
-  for (; !strips.IsEOF(); strips.MoveNext()) {
-    const StripScenes scenes = StripSceneAndLength(*c_, strips, linesPerPage);
-    const StripFacts facts = FactsOf(strips);
-    grid.rows.push_back({FieldText(strips, "STRIPID"), FirstLineOf(facts), SecondLineOf(facts),
-                         scenes.pages, scenes.scenes});
-  }
+  Recordset strips = ROsqlString(*c_, BoardStripsBetween(after, before));
+  for (; !strips.IsEOF(); strips.MoveNext()) grid.rows.push_back(RowOf(strips, linesPerPage));
   CloseRecordset(strips);
+}
+
+const std::vector<StripGrid::Row>& GridCompanion::RowsOfDay(std::size_t day, int linesPerPage) {
+  // A run asks for every day in turn: the board's strips are read in one pass, in board order,
+  // and each goes to the day whose breaks enclose it.
+  if (!dayRows_ || dayRowsLinesPerPage_ != linesPerPage) {
+    std::vector<std::vector<StripGrid::Row>> rows(days_->size());
+    if (!days_->empty()) {
+      Recordset strips =
+          ROsqlString(*c_, BoardStripsBetween(days_->front().previousBreak, days_->back().seqNum));
+      const int position = strips.FieldIndex("SEQ_NUM");
+      std::size_t d = 0;
+      for (; !strips.IsEOF(); strips.MoveNext()) {
+        const double seq = strips.Field(position).Number();
+        while (d < days_->size() && seq >= (*days_)[d].seqNum) ++d;
+        if (d == days_->size()) break;
+        if (seq > (*days_)[d].previousBreak) rows[d].push_back(RowOf(strips, linesPerPage));
+      }
+      CloseRecordset(strips);
+    }
+    dayRows_ = std::move(rows);
+    dayRowsLinesPerPage_ = linesPerPage;
+  }
+  return (*dayRows_)[day];
 }
 
 StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) {
@@ -194,9 +229,17 @@ StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) 
     return grid;
   }
   if (!days_) days_ = ShootingDays(*c_);
-  for (const ShootingDay& day : *days_) {
+  for (std::size_t d = 0; d < days_->size(); ++d) {
+    const ShootingDay& day = (*days_)[d];
     if (daySeq != 0 && day.seqNum != daySeq) continue;
-    AddDayStrips(grid, linesPerPage, day.previousBreak, day.seqNum);
+    if (daySeq != 0 && !dayRows_ && (dayAsked_ == 0 || dayAsked_ == daySeq)) {
+      // The same day again (a one-day print reads only its own strips).
+      dayAsked_ = daySeq;
+      AddDayStrips(grid, linesPerPage, day.previousBreak, day.seqNum);
+    } else {
+      const std::vector<StripGrid::Row>& rows = RowsOfDay(d, linesPerPage);
+      grid.rows.insert(grid.rows.end(), rows.begin(), rows.end());
+    }
     grid.endPosition = day.seqNum;
   }
   return grid;

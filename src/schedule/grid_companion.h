@@ -87,6 +87,10 @@ class GridCompanion : public Companion {
   // The cast numbers of the strips after one position and before another, and the location names.
   void LoadDayFacts(double after, double before);
   void AddDayStrips(StripGrid& grid, int linesPerPage, double after, double before);
+  // The grid row of a strip.
+  StripGrid::Row RowOf(const Recordset& strip, int linesPerPage);
+  // The rows of the day at that index of days_, the whole board's read on the first call.
+  const std::vector<StripGrid::Row>& RowsOfDay(std::size_t day, int linesPerPage);
 
   Component* c_;
   bool loaded_ = false;
@@ -99,6 +103,10 @@ class GridCompanion : public Companion {
   // The shooting days of the board, read on the first use: a run asks for the strips of every
   // day in turn, and the day breaks would otherwise be read again for each.
   std::optional<std::vector<ShootingDay>> days_;
+  // The rows of each of days_, read with the page length they were read for.
+  std::optional<std::vector<std::vector<StripGrid::Row>>> dayRows_;
+  int dayRowsLinesPerPage_ = 0;
+  double dayAsked_ = 0;  // the one day asked for again after the first, before the board was read
 };
 
 // A new grid companion, given the host's references.

@@ -47,6 +47,61 @@ TEST(Controls, ListSelectionFiresClickAndChecksItsIndex) {
   EXPECT_EQ(combo.ListIndex(), -1);
 }
 
+TEST(Controls, AListFilledOnFirstUseIsFilledOnceWhateverUsesItFirst) {
+  // Each way of using a list finds the entries the fill adds and the entry it selects; a list
+  // cleared or filled anew before use never runs the earlier fill.
+  auto fillTwo = [](int& fills) {
+    return [&fills](ListControl& list) {
+      ++fills;
+      list.Clear();
+      list.AddItem("SC 1", 101);
+      list.AddItem("SC 2,2A", 102);
+      list.SetListIndex(0);
+    };
+  };
+  const std::vector<std::pair<const char*, std::function<void(ListBox&)>>> firstUses{
+      {"ListIndex", [](ListBox& l) { EXPECT_EQ(l.ListIndex(), 0); }},
+      {"Text", [](ListBox& l) { EXPECT_EQ(l.Text(), "SC 1"); }},
+      {"SelectedItemData", [](ListBox& l) { EXPECT_EQ(l.SelectedItemData(), 101); }},
+      {"ListCount", [](ListBox& l) { EXPECT_EQ(l.ListCount(), 2); }},
+      {"Empty", [](ListBox& l) { EXPECT_FALSE(l.Empty()); }},
+      {"FindItemData", [](ListBox& l) { EXPECT_EQ(l.FindItemData(102), 1); }},
+      {"FindText", [](ListBox& l) { EXPECT_EQ(l.FindText("sc 2,2a"), 1); }},
+      {"Items", [](ListBox& l) { EXPECT_EQ(l.Items().size(), 2u); }},
+      {"SetListIndex(-1)",
+       [](ListBox& l) {
+         l.SetListIndex(-1);
+         EXPECT_EQ(l.ListIndex(), -1) << "the fill's selection comes before, not after";
+       }},
+      {"AddItem",
+       [](ListBox& l) {
+         l.AddItem("SC 3", 103);
+         EXPECT_EQ(l.NewIndex(), 2) << "added after the fill's entries";
+       }},
+  };
+  for (const auto& [name, use] : firstUses) {
+    SCOPED_TRACE(name);
+    ListBox list("ParentSceneList");
+    int fills = 0;
+    list.FillOnFirstUse(fillTwo(fills));
+    EXPECT_EQ(fills, 0);
+    use(list);
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(list.List(1), "SC 2,2A");
+    EXPECT_EQ(fills, 1) << "filled once";
+  }
+  ListBox cleared("SortedSceneList");
+  int stale = 0, fresh = 0;
+  cleared.FillOnFirstUse(fillTwo(stale));
+  cleared.Clear();
+  EXPECT_TRUE(cleared.Empty());
+  cleared.FillOnFirstUse(fillTwo(stale));
+  cleared.FillOnFirstUse(fillTwo(fresh));
+  EXPECT_EQ(cleared.ListCount(), 2);
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(fresh, 1);
+}
+
 TEST(Controls, CheckBoxClicksOnChangeAndReachabilityFollowsFrames) {
   Frame frame("Frame1");
   CheckBox box("Check1");

@@ -108,6 +108,42 @@ TEST(Render, WhatIsMeasuredIsWhatIsDrawn) {
   EXPECT_NEAR(yMin, 1440 / 20.0, 1.0);
 }
 
+TEST(Render, ATextMeasuredBeforeItIsDrawnDrawsAsOneThatWasNot) {
+  // Measuring keeps the layout it shaped for the renderer to draw. The first PDF draws the texts
+  // from the layouts measuring made (wrapped lines, flush-right numbers, Greek and Chinese), the
+  // second, drawn after they were handed over, shapes them afresh: the files are the same but for
+  // their creation date.
+  PageRecorder dev;
+  dev.StartDoc();
+  SetDeviceFont(dev, "Arial", 10);
+  double y = 720;
+  for (const std::string text : {"Scene 14", "1-7/8 pgs.", "Σκηνή 7 - ΛΙΜΑΝΙ", "第十二场 码头"}) {
+    MoveTo(dev, 11520 - dev.TextWidth(text), y);
+    dev.Text(text);
+    y += 300;
+  }
+  dev.SetFontItalic(true);
+  dev.TextBox("Tom follows Junie about a photograph as the fog rolls in over the water.", 720, y,
+              2000, 4000);
+  for (int align : {0, 2, 1}) {  // a box text on one line, at the left, centred and at the right
+    dev.SetTextAlign(align);
+    dev.TextBox("Harbour Wall, north end " + std::to_string(align), 720, y + 1500 + 300 * align,
+                6000, 400);
+  }
+  dev.EndDoc();
+  testing::TempDir dir;
+  RenderPdf(dev.document(), dir.File("measured.pdf"));
+  RenderPdf(dev.document(), dir.File("fresh.pdf"));
+  auto withoutDate = [](std::string pdf) {
+    const std::size_t at = pdf.find("/CreationDate");
+    if (at != std::string::npos) pdf.erase(at, pdf.find(')', at) - at);
+    return pdf;
+  };
+  const std::string measured = ReadFile(dir.File("measured.pdf"));
+  ASSERT_FALSE(measured.empty());
+  EXPECT_TRUE(withoutDate(measured) == withoutDate(ReadFile(dir.File("fresh.pdf"))));
+}
+
 TEST(Render, TextsThatComeAgainAreDrawnEachTimeInTheirOwnFont) {
   // Layouts are kept by font and text over the document, and let go of when too many are kept:
   // a text drawn again, on another page, in another font or after thousands of others, stands

@@ -63,3 +63,36 @@ TEST(WrapWidth, EachLineIsAsWideAsItsTextMeasuredAlone) {
 
 }  // namespace
 }  // namespace vantprint
+
+namespace vantprint {
+namespace {
+
+TEST(FitsOnOneLine, AgreesWithTheMeasuredWidthAtEveryWidthAroundIt) {
+  // Long texts are wrapped before they are measured; the answer is still that of the measured
+  // width: at the width exactly, a hair under it, and well under and over it.
+  FontSystem& fonts = *FontSystem::Shared();
+  const char* texts[] = {
+      "Scene 14",
+      "Tom follows Junie about a photograph as the fog rolls in over the water. - Cast: 1, 4",
+      "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.,;:!|ll",
+      "WAVY AVENUE WAVY AVENUE WAVY AVENUE WAVY AVENUE",
+      "Supercalifragilisticexpialidociousandlongerstillwithoutablankanywhere",
+      "trailing blanks   ",
+      "Σκηνή 7 - ΛΙΜΑΝΙ - ΝΥΧΤΑ, η Άννα βρίσκει το γράμμα κάτω από το βιβλίο",
+      "two\nlines",
+  };
+  for (const char* text : texts) {
+    for (const FontSpec& font : {FontSpec{"Arial", 10}, FontSpec{"Courier New", 9, true, true}}) {
+      const double measured = fonts.Measure(font, text).width;
+      const bool breaks = std::string(text).find('\n') != std::string::npos;
+      for (double width : {measured * 0.5, measured - 1, measured - 0.01, measured, measured + 0.01,
+                           measured + 20, measured * 2}) {
+        SCOPED_TRACE(std::string(text) + " at " + std::to_string(width) + " in " + font.name);
+        EXPECT_EQ(fonts.FitsOnOneLine(font, text, width), !breaks && measured <= width);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantprint

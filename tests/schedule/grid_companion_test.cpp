@@ -76,6 +76,25 @@ TEST_F(GridCompanionTest, FillsAllDaysAndRefillsFromScratch) {
   EXPECT_EQ(grid.Rows(), 7) << "the header row and six strips; the day's rows were replaced";
 }
 
+TEST_F(GridCompanionTest, DaysAskedInAnyOrderGiveWhatEachGivesAlone) {
+  // A run asks for one day after another; after the second the board is read in one pass and
+  // shared out to the days. Each day, in any order, again, or at another page length, has the
+  // rows a companion asked for that day alone gives.
+  const std::vector<std::pair<std::string, int>> asked{{"40~10", 56}, {"80~12", 56}, {"120~14", 56},
+                                                       {"40~10", 56}, {"80~12", 48}, {"120~14", 56},
+                                                       {"0~0", 56}};
+  auto companion = CreateGridCompanion(c);
+  for (const auto& [key, lines] : asked) {
+    const StripGrid run = companion->StripGridOf(lines, key);
+    Component alone;
+    alone.ui = &ui;
+    alone.prjDatabase = project.db;
+    const StripGrid expected = CreateGridCompanion(alone)->StripGridOf(lines, key);
+    EXPECT_EQ(run.rows, expected.rows) << key << " at " << lines << " lines";
+    EXPECT_EQ(run.endPosition, expected.endPosition) << key;
+  }
+}
+
 TEST_F(GridCompanionTest, FillsNothingForAKeyThatIsNoDay) {
   auto companion = CreateGridCompanion(c);
   EXPECT_EQ(companion->FillStripGrid(grid, 56, "55~3"), 0);

@@ -89,8 +89,7 @@ void ScheduleSheet::Centered(double from, double y, const std::string& text) {
 }
 
 bool ScheduleSheet::OnOneLine(double width, const std::string& text) {
-  // Measuring one line is cached by the font system; wrapping is not, and most texts fit.
-  return text.find_first_of("\r\n") == std::string::npos && device_.TextWidth(text) <= width;
+  return device_.FitsOnOneLine(text, width);
 }
 
 double ScheduleSheet::Wrapped(double offset, double y, double width, const std::string& text,
