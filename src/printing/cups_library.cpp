@@ -1,9 +1,8 @@
 #include "printing/cups_library.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
+#include "component/loaded_library.h"
 #include "printing/printing.h"
 
 namespace vantprint::printing {
@@ -13,34 +12,8 @@ namespace {
 // The library by its run-time name, the one a program linked against libcups asks for.
 constexpr const char* kCupsLibrary = "libcups.so.2";
 
-class Loader {
- public:
-  Loader() : handle_(dlopen(kCupsLibrary, RTLD_LAZY | RTLD_LOCAL)) {
-    if (!handle_)
-      throw PrintingError(std::string("cannot load the print server's library: ") + Error());
-  }
-
-  template <class Function>
-  void Bind(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(handle_, name));
-    if (!function) {
-      throw PrintingError(std::string("the print server's library ") + kCupsLibrary + " has no " +
-                          name);
-    }
-  }
-
- private:
-  static const char* Error() {
-    const char* why = dlerror();
-    return why ? why : kCupsLibrary;
-  }
-
-  // Never closed: the functions are used until the process ends.
-  void* handle_;
-};
-
 CupsLibrary Load() {
-  Loader loader;
+  const LoadedLibrary loader(kCupsLibrary);
   CupsLibrary cups;
   loader.Bind(cups.cupsServer, "cupsServer");
   loader.Bind(cups.cupsEncryption, "cupsEncryption");
@@ -75,8 +48,12 @@ CupsLibrary Load() {
 
 const CupsLibrary& Cups() {
   // Loaded once; a failed load throws and is tried again by the next call.
-  static const CupsLibrary cups = Load();
-  return cups;
+  try {
+    static const CupsLibrary cups = Load();
+    return cups;
+  } catch (const LibraryError& e) {
+    throw PrintingError(std::string("cannot use the print server's library: ") + e.what());
+  }
 }
 
 }  // namespace vantprint::printing
