@@ -178,15 +178,23 @@ Recordset Database::OpenRecordset(std::string_view jetSql, RecordsetKind kind) {
     if (d_->translations.size() >= kTranslationCacheLimit) d_->translations.clear();
     d_->translations.emplace(jet, sql);
   }
+  return ReadQuery(sql, {}, jet, kind);
+}
+
+Recordset Database::ReadQuery(const std::string& sqliteSql,
+                              const std::vector<std::int64_t>& numbers, const std::string& jet,
+                              RecordsetKind kind) {
   sqlite3_stmt* stmt = nullptr;
   try {
-    stmt = Prepare(sql);
+    stmt = Prepare(sqliteSql);
   } catch (const DatabaseError& e) {
     throw DatabaseError(std::string(e.what()) + "; query: " + jet);
   }
   if (!sqlite3_stmt_readonly(stmt)) {
     throw DatabaseError("Refused a query that would change \"" + d_->path + "\": " + jet);
   }
+  for (size_t mark = 0; mark < numbers.size(); ++mark)
+    sqlite3_bind_int64(stmt, static_cast<int>(mark + 1), numbers[mark]);
   auto d = std::make_unique<RecordsetData>();
   d->db = shared_from_this();
   d->kind = kind == RecordsetKind::Table ? RecordsetKind::Dynaset : kind;
@@ -222,27 +230,7 @@ Recordset Database::OpenRecordset(std::string_view jetSql, const std::vector<std
     cached = d_->markedTranslations.emplace(jet, std::move(bound)).first;
   }
   if (cached->second.empty()) return OpenRecordset(written, kind);
-  sqlite3_stmt* stmt = nullptr;
-  try {
-    stmt = Prepare(cached->second);
-  } catch (const DatabaseError& e) {
-    throw DatabaseError(std::string(e.what()) + "; query: " + written);
-  }
-  if (!sqlite3_stmt_readonly(stmt)) {
-    throw DatabaseError("Refused a query that would change \"" + d_->path + "\": " + written);
-  }
-  for (size_t mark = 0; mark < numbers.size(); ++mark)
-    sqlite3_bind_int64(stmt, static_cast<int>(mark + 1), numbers[mark]);
-  auto d = std::make_unique<RecordsetData>();
-  d->db = shared_from_this();
-  d->kind = kind == RecordsetKind::Table ? RecordsetKind::Dynaset : kind;
-  d->source = written;
-  try {
-    ReadRows(stmt, *d, false);
-  } catch (const DatabaseError& e) {
-    throw DatabaseError(std::string(e.what()) + " in \"" + d_->path + "\"; query: " + written);
-  }
-  return Recordset(std::move(d));
+  return ReadQuery(cached->second, numbers, written, kind);
 }
 
 Recordset Database::OpenTable(std::string_view table) {

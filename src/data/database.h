@@ -80,6 +80,10 @@ class Database : public std::enable_shared_from_this<Database> {
 
  private:
   explicit Database(std::unique_ptr<DatabaseData> d);
+  // Runs the read-only SQLite text with the numbers bound to its marks and reads its rows; errors
+  // name the database and the Jet query.
+  Recordset ReadQuery(const std::string& sqliteSql, const std::vector<std::int64_t>& numbers,
+                      const std::string& jet, RecordsetKind kind);
   std::unique_ptr<DatabaseData> d_;
 };
 
