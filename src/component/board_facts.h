@@ -27,6 +27,21 @@ class BoardFacts {
   // keeps its own.
   template <class T>
   const T& Get(Database& db, const std::string& key, const std::function<T()>& read) {
+    return Kept<T>(db, key, read);
+  }
+
+  // Facts that are read a part at a time, as far as a report needs them (a walk along the board
+  // that stops where the element asked for was found, for instance): start() gives them before
+  // anything is read, and the caller adds to them. They are kept and forgotten as Get's are, so
+  // a change to the project starts them again from the beginning.
+  template <class T>
+  T& GetToExtend(Database& db, const std::string& key, const std::function<T()>& start) {
+    return Kept<T>(db, key, start);
+  }
+
+ private:
+  template <class T>
+  T& Kept(Database& db, const std::string& key, const std::function<T()>& make) {
     const long long stamp = db.ChangeStamp();
     if (stamp != stamp_ || &db != database_) {
       facts_.clear();
@@ -35,15 +50,14 @@ class BoardFacts {
     }
     Key k{std::type_index(typeid(T)), key};
     auto found = facts_.find(k);
-    if (found == facts_.end()) found = facts_.emplace(k, std::make_shared<T>(read())).first;
-    return *static_cast<const T*>(found->second.get());
+    if (found == facts_.end()) found = facts_.emplace(k, std::make_shared<T>(make())).first;
+    return *static_cast<T*>(found->second.get());
   }
 
- private:
   using Key = std::pair<std::type_index, std::string>;
   const Database* database_ = nullptr;
   long long stamp_ = 0;
-  std::map<Key, std::shared_ptr<const void>> facts_;
+  std::map<Key, std::shared_ptr<void>> facts_;
 };
 
 }  // namespace vantprint

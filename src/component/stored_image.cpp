@@ -1,6 +1,6 @@
 #include "component/stored_image.h"
 
-#include <zip.h>
+#include "component/zip_library.h"
 
 #include "component/component.h"
 #include "component/query_helpers.h"
@@ -16,36 +16,36 @@ constexpr zip_uint64_t kLargestPicture = 64u << 20;
 Bytes UnpackSingleFile(const Bytes& archive) {
   Bytes out;
   zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  Zip().zip_error_init(&error);
+  zip_source_t* source = Zip().zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
   if (!source) {
-    zip_error_fini(&error);
+    Zip().zip_error_fini(&error);
     return out;
   }
-  zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+  zip_t* zip = Zip().zip_open_from_source(source, ZIP_RDONLY, &error);
   if (!zip) {
-    zip_source_free(source);
-    zip_error_fini(&error);
+    Zip().zip_source_free(source);
+    Zip().zip_error_fini(&error);
     return out;
   }
-  const zip_int64_t entries = zip_get_num_entries(zip, 0);
+  const zip_int64_t entries = Zip().zip_get_num_entries(zip, 0);
   for (zip_int64_t i = 0; i < entries; ++i) {
     zip_stat_t stat;
-    if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
+    if (Zip().zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
     const char* name = stat.name ? stat.name : "";
     size_t length = std::char_traits<char>::length(name);
     if (length > 0 && name[length - 1] == '/') continue;  // a folder entry
     if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kLargestPicture) break;
-    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    zip_file_t* file = Zip().zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
     if (!file) break;
     out.resize(stat.size);
-    zip_int64_t read = zip_fread(file, out.data(), stat.size);
-    zip_fclose(file);
+    zip_int64_t read = Zip().zip_fread(file, out.data(), stat.size);
+    Zip().zip_fclose(file);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) out.clear();
     break;
   }
-  zip_discard(zip);
-  zip_error_fini(&error);
+  Zip().zip_discard(zip);
+  Zip().zip_error_fini(&error);
   return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/database_error.h"
 #include "data/jet_sql.h"
+#include "data/jet_text.h"
 
 namespace vantprint {
 
@@ -50,6 +51,44 @@ Row ReadRow(sqlite3* db, std::int32_t root, const std::string& key, const std::s
   return row;
 }
 
+// Whether the key index of the settings stands in the connection's text order (Jet's): read in
+// the index's own order, with no sorting, each key must come after the one before it.
+bool KeyIndexInOrder(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(
+          db, "SELECT root, key, name FROM setting INDEXED BY sqlite_autoindex_setting_1", -1,
+          &stmt, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  auto text = [stmt](int column) {
+    const unsigned char* value = sqlite3_column_text(stmt, column);
+    return std::string(value ? reinterpret_cast<const char*>(value) : "",
+                       static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+  };
+  bool inOrder = true;
+  bool first = true;
+  sqlite3_int64 root = 0;
+  std::string key, name;
+  int rc = SQLITE_DONE;
+  while (inOrder && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const sqlite3_int64 nextRoot = sqlite3_column_int64(stmt, 0);
+    std::string nextKey = text(1), nextName = text(2);
+    if (!first) {
+      int order = root < nextRoot ? -1 : (root > nextRoot ? 1 : 0);
+      if (order == 0) order = jet::CompareFolded(key, nextKey);
+      if (order == 0) order = jet::CompareFolded(name, nextName);
+      inOrder = order <= 0;
+    }
+    first = false;
+    root = nextRoot;
+    key = std::move(nextKey);
+    name = std::move(nextName);
+  }
+  if (inOrder && rc != SQLITE_DONE) inOrder = false;
+  sqlite3_finalize(stmt);
+  return inOrder;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
@@ -81,8 +120,9 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   }
   // A file written before the collation was Jet's has its key index in SQLite's own order: put
   // in Jet's. Should two keys now be one (they differ only in the case of a letter beyond A-Z),
-  // REINDEX fails and changes nothing: the file is used as it is.
-  sqlite3_exec(db_, "REINDEX NOCASE", nullptr, nullptr, nullptr);
+  // REINDEX fails and changes nothing: the file is used as it is. An index already in order is
+  // left alone, so that opening the store writes nothing.
+  if (!KeyIndexInOrder(db_)) sqlite3_exec(db_, "REINDEX NOCASE", nullptr, nullptr, nullptr);
 }
 
 SettingsStore::~SettingsStore() {

@@ -2,6 +2,7 @@
 // own items, with break titles, linked columns and continuation pages.
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "component/component.h"
@@ -240,7 +241,7 @@ class Body {
     int level = static_cast<int>(levels.size());
     // The linked query runs once for every row of the group: its whole-number parameters are
     // bound, so that it is translated and prepared once.
-    std::string query = StoredQuery(c_, forms_, dataSource);
+    std::string query = LinkedQuery(dataSource);
     std::vector<std::int64_t> marks;
     ReplaceSQLparms(*c_.ui, query, resultSets_, kGroup, level, &marks);
     levels.push_back(marks.empty() ? ROsqlString(c_, query) : ROsqlString(c_, query, marks));
@@ -299,6 +300,15 @@ class Body {
     return FieldText(row, term.name);
   }
 
+  // The stored query of a linked column, read from the reports database once per run rather than
+  // once for every row of the group.
+  const std::string& LinkedQuery(const std::string& dataSource) {
+    auto found = linkedQueries_.find(dataSource);
+    if (found == linkedQueries_.end())
+      found = linkedQueries_.emplace(dataSource, StoredQuery(c_, forms_, dataSource)).first;
+    return found->second;
+  }
+
   void CloseLinkedLevels() {
     std::vector<Recordset>& levels = resultSets_[kGroup];
     while (levels.size() > kOwnLevel + 1) {
@@ -329,6 +339,7 @@ class Body {
   LayoutCrew crew_;
   LayoutProgress progress_;
   ResultSetTable resultSets_;
+  std::map<std::string, std::string> linkedQueries_;
   std::string previousBreak_;
   std::optional<RowMeasure> measure_;
   PrintableArea area_;

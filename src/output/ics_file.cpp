@@ -1,5 +1,5 @@
 // The shooting calendar as an iCalendar file, made with libical.
-#include <libical/ical.h>
+#include "output/ical_library.h"
 
 #include <cmath>
 #include <ctime>
@@ -18,7 +18,7 @@ constexpr const char* kProductId = "-//vantprint//Shooting calendar//EN";
 
 icaltimetype DateOf(long serial) {
   const CivilDate d = CivilOfSerialDay(serial);
-  icaltimetype t = icaltime_null_date();
+  icaltimetype t = Ical().icaltime_null_date();
   t.year = d.year;
   t.month = d.month;
   t.day = d.day;
@@ -38,44 +38,49 @@ icaltimetype TimeOf(long serial, double fraction) {
 }
 
 struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+  void operator()(icalcomponent* c) const { Ical().icalcomponent_free(c); }
 };
 
 }  // namespace
 
 void WriteICalendar(const DayCalendar& calendar, const std::string& path, const std::tm& stamp) {
-  std::unique_ptr<icalcomponent, ComponentFree> root(icalcomponent_new_vcalendar());
-  icalcomponent_add_property(root.get(), icalproperty_new_version("2.0"));
-  icalcomponent_add_property(root.get(), icalproperty_new_prodid(kProductId));
-  icalcomponent_add_property(root.get(), icalproperty_new_calscale("GREGORIAN"));
+  std::unique_ptr<icalcomponent, ComponentFree> root(Ical().icalcomponent_new_vcalendar());
+  Ical().icalcomponent_add_property(root.get(), Ical().icalproperty_new_version("2.0"));
+  Ical().icalcomponent_add_property(root.get(), Ical().icalproperty_new_prodid(kProductId));
+  Ical().icalcomponent_add_property(root.get(), Ical().icalproperty_new_calscale("GREGORIAN"));
   // The stamp is the local moment of the export; the file gives it in UTC, as it must.
   std::tm local = stamp;
   local.tm_isdst = -1;
-  const icaltimetype now =
-      icaltime_from_timet_with_zone(std::mktime(&local), 0, icaltimezone_get_utc_timezone());
+  const icaltimetype now = Ical().icaltime_from_timet_with_zone(
+      std::mktime(&local), 0, Ical().icaltimezone_get_utc_timezone());
   for (const DayEvent& day : calendar.Events()) {
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(day.uid.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(now));
+    icalcomponent* event = Ical().icalcomponent_new_vevent();
+    Ical().icalcomponent_add_property(event, Ical().icalproperty_new_uid(day.uid.c_str()));
+    Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstamp(now));
     if (day.start) {
-      icalcomponent_add_property(event, icalproperty_new_dtstart(TimeOf(day.date, *day.start)));
-      icalcomponent_add_property(event, icalproperty_new_dtend(TimeOf(day.date + 1, 0)));
+      Ical().icalcomponent_add_property(
+          event, Ical().icalproperty_new_dtstart(TimeOf(day.date, *day.start)));
+      Ical().icalcomponent_add_property(event,
+                                        Ical().icalproperty_new_dtend(TimeOf(day.date + 1, 0)));
     } else {
-      icalcomponent_add_property(event, icalproperty_new_dtstart(DateOf(day.date)));
-      icalcomponent_add_property(event, icalproperty_new_dtend(DateOf(day.date + 1)));
+      Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtstart(DateOf(day.date)));
+      Ical().icalcomponent_add_property(event, Ical().icalproperty_new_dtend(DateOf(day.date + 1)));
     }
-    icalcomponent_add_property(event, icalproperty_new_summary(day.summary.c_str()));
+    Ical().icalcomponent_add_property(event, Ical().icalproperty_new_summary(day.summary.c_str()));
     if (!day.location.empty())
-      icalcomponent_add_property(event, icalproperty_new_location(day.location.c_str()));
+      Ical().icalcomponent_add_property(event,
+                                        Ical().icalproperty_new_location(day.location.c_str()));
     if (!day.description.empty())
-      icalcomponent_add_property(event, icalproperty_new_description(day.description.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    icalcomponent_add_component(root.get(), event);
+      Ical().icalcomponent_add_property(
+          event, Ical().icalproperty_new_description(day.description.c_str()));
+    Ical().icalcomponent_add_property(event,
+                                      Ical().icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    Ical().icalcomponent_add_component(root.get(), event);
   }
-  char* text = icalcomponent_as_ical_string_r(root.get());
+  char* text = Ical().icalcomponent_as_ical_string_r(root.get());
   if (!text) throw OutputError("cannot write " + path + ": the calendar could not be made");
   const std::string ics(text);
-  icalmemory_free_buffer(text);
+  Ical().icalmemory_free_buffer(text);
   AtomicFile file(path);
   file.Write(ics.data(), ics.size());
   file.Commit();

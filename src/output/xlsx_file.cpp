@@ -1,6 +1,6 @@
 // The tables as an XLSX workbook, written with libxlsxwriter in its constant-memory mode: each
 // row goes to the file as it is written, so a chart of thousands of rows costs little memory.
-#include <xlsxwriter.h>
+#include "output/xlsx_library.h"
 
 #include <algorithm>
 #include <array>
@@ -86,30 +86,30 @@ double DisplayWidth(const TableCell& cell) {
 class Formats {
  public:
   explicit Formats(lxw_workbook* book) {
-    header_ = workbook_add_format(book);
-    format_set_bold(header_);
-    format_set_bottom(header_, LXW_BORDER_THIN);
+    header_ = Xlsx().workbook_add_format(book);
+    Xlsx().format_set_bold(header_);
+    Xlsx().format_set_bottom(header_, LXW_BORDER_THIN);
     for (int heading = 0; heading < 2; ++heading) {
       for (int shaded = 0; shaded < 2; ++shaded) {
         for (std::size_t kind = 0; kind < kKinds; ++kind) {
-          lxw_format* f = workbook_add_format(book);
-          if (heading) format_set_bold(f);
+          lxw_format* f = Xlsx().workbook_add_format(book);
+          if (heading) Xlsx().format_set_bold(f);
           switch (static_cast<TableCell::Kind>(kind)) {
             case TableCell::Kind::Amount:
-              format_set_num_format(f, "#,##0.00");
+              Xlsx().format_set_num_format(f, "#,##0.00");
               break;
             case TableCell::Kind::Date:
-              format_set_num_format(f, "yyyy-mm-dd");
+              Xlsx().format_set_num_format(f, "yyyy-mm-dd");
               break;
             case TableCell::Kind::Time:
-              format_set_num_format(f, "h:mm AM/PM");
+              Xlsx().format_set_num_format(f, "h:mm AM/PM");
               break;
             default:
               break;
           }
           if (shaded) {
-            format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, kShade);
+            Xlsx().format_set_pattern(f, LXW_PATTERN_SOLID);
+            Xlsx().format_set_bg_color(f, kShade);
           }
           cells_[heading][shaded][kind] = f;
         }
@@ -140,17 +140,17 @@ void WriteSheet(lxw_worksheet* sheet, const Table& table, const Formats& formats
   }
   // Constant-memory sheets take their column set-up and panes before the first row.
   for (std::size_t col = 0; col < columns; ++col) {
-    worksheet_set_column(sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
-                         std::min(kWidest, widths[col] + 1), nullptr);
+    Xlsx().worksheet_set_column(sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                                std::min(kWidest, widths[col] + 1), nullptr);
   }
   const lxw_row_t headerRows =
       (table.header.empty() ? 0 : 1) + static_cast<lxw_row_t>(table.headingRows);
   if (headerRows || table.frozenColumns) {
-    worksheet_freeze_panes(sheet, headerRows, static_cast<lxw_col_t>(table.frozenColumns));
+    Xlsx().worksheet_freeze_panes(sheet, headerRows, static_cast<lxw_col_t>(table.frozenColumns));
   }
   for (std::size_t col = 0; col < table.header.size(); ++col) {
-    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(col), table.header[col].c_str(),
-                           formats.Header());
+    Xlsx().worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(col), table.header[col].c_str(),
+                                  formats.Header());
   }
   lxw_row_t r = table.header.empty() ? 0 : 1;
   for (const auto& row : table.rows) {
@@ -161,17 +161,17 @@ void WriteSheet(lxw_worksheet* sheet, const Table& table, const Formats& formats
       lxw_format* format = formats.Of(cell, heading);
       switch (cell.kind) {
         case TableCell::Kind::Empty:
-          if (cell.shaded) worksheet_write_blank(sheet, r, c, format);
+          if (cell.shaded) Xlsx().worksheet_write_blank(sheet, r, c, format);
           break;
         case TableCell::Kind::Text:
           if (cell.text.empty()) {
-            if (cell.shaded) worksheet_write_blank(sheet, r, c, format);
+            if (cell.shaded) Xlsx().worksheet_write_blank(sheet, r, c, format);
           } else {
-            worksheet_write_string(sheet, r, c, cell.text.c_str(), format);
+            Xlsx().worksheet_write_string(sheet, r, c, cell.text.c_str(), format);
           }
           break;
         default:
-          worksheet_write_number(sheet, r, c, cell.number, format);
+          Xlsx().worksheet_write_number(sheet, r, c, cell.number, format);
           break;
       }
     }
@@ -187,7 +187,7 @@ void WriteXlsx(const TableBook& book, const std::string& path) {
   AtomicFile file(path);
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  lxw_workbook* workbook = workbook_new_opt(file.TempPath().c_str(), &options);
+  lxw_workbook* workbook = Xlsx().workbook_new_opt(file.TempPath().c_str(), &options);
   if (!workbook) throw OutputError("cannot write " + path + ": the workbook could not be made");
   const Formats formats(workbook);
   std::set<std::string> names;
@@ -195,17 +195,18 @@ void WriteXlsx(const TableBook& book, const std::string& path) {
   static const std::vector<Table> kOneEmptySheet(1);
   const std::vector<Table>& sheets = book.Tables().empty() ? kOneEmptySheet : book.Tables();
   for (const Table& table : sheets) {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, SheetName(table.name, names).c_str());
+    lxw_worksheet* sheet =
+        Xlsx().workbook_add_worksheet(workbook, SheetName(table.name, names).c_str());
     if (!sheet) {
-      workbook_close(workbook);
+      Xlsx().workbook_close(workbook);
       throw OutputError("cannot write " + path + ": the sheet \"" + table.name +
                         "\" could not be added");
     }
     WriteSheet(sheet, table, formats);
   }
-  const lxw_error error = workbook_close(workbook);
+  const lxw_error error = Xlsx().workbook_close(workbook);
   if (error != LXW_NO_ERROR) {
-    throw OutputError("cannot write " + path + ": " + lxw_strerror(error));
+    throw OutputError("cannot write " + path + ": " + Xlsx().lxw_strerror(error));
   }
   file.Commit();
 }

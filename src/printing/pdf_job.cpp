@@ -10,6 +10,7 @@ namespace vantprint {
 
 namespace {
 
+using printing::Cups;
 using printing::PrintServer;
 
 // How much of the file goes to the server per write.
@@ -22,7 +23,7 @@ class JobGuard {
   JobGuard(const PrintServer& server, const std::string& printer, int job)
       : server_(server), printer_(printer), job_(job) {}
   ~JobGuard() {
-    if (!finished_) cupsCancelJob2(server_.http(), printer_.c_str(), job_, 0);
+    if (!finished_) Cups().cupsCancelJob2(server_.http(), printer_.c_str(), job_, 0);
   }
   JobGuard(const JobGuard&) = delete;
   JobGuard& operator=(const JobGuard&) = delete;
@@ -57,29 +58,30 @@ int SendPdfToPrinter(const std::string& printer, const std::string& pdfPath,
     throw PrintingError("there is no " + onPrinter + " on the print server at " + server.Where());
   }
 
-  int job = cupsCreateJob(server.http(), destination.c_str(), title.c_str(), 0, nullptr);
+  int job = Cups().cupsCreateJob(server.http(), destination.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) throw PrintingError(server.Failure("cannot start a job on " + onPrinter));
   JobGuard guard(server, destination, job);
 
-  if (cupsStartDocument(server.http(), destination.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
-                        1) != HTTP_STATUS_CONTINUE) {
+  if (Cups().cupsStartDocument(server.http(), destination.c_str(), job, title.c_str(),
+                               CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
     throw PrintingError(server.Failure("cannot send the document to " + onPrinter));
   }
   std::vector<char> chunk(kChunkBytes);
   while (pdf) {
     pdf.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     std::streamsize got = pdf.gcount();
-    if (got > 0 && cupsWriteRequestData(server.http(), chunk.data(), static_cast<size_t>(got)) !=
-                       HTTP_STATUS_CONTINUE) {
-      cupsFinishDocument(server.http(), destination.c_str());
+    if (got > 0 && Cups().cupsWriteRequestData(server.http(), chunk.data(),
+                                               static_cast<size_t>(got)) != HTTP_STATUS_CONTINUE) {
+      Cups().cupsFinishDocument(server.http(), destination.c_str());
       throw PrintingError(server.Failure("cannot send the document to " + onPrinter));
     }
   }
   if (pdf.bad()) {
-    cupsFinishDocument(server.http(), destination.c_str());
+    Cups().cupsFinishDocument(server.http(), destination.c_str());
     throw PrintingError("cannot read the document " + pdfPath);
   }
-  if (cupsFinishDocument(server.http(), destination.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+  if (Cups().cupsFinishDocument(server.http(), destination.c_str()) >
+      IPP_STATUS_OK_EVENTS_COMPLETE) {
     throw PrintingError(server.Failure("the print server refused the document for " + onPrinter));
   }
   guard.Finished();

@@ -1,7 +1,7 @@
 // One connection to the print server, for the length of one call of the printing door.
 #pragma once
 
-#include <cups/cups.h>
+#include "printing/cups_library.h"
 
 #include <string>
 
@@ -38,7 +38,7 @@ class PrintServer {
 class IppResponse {
  public:
   explicit IppResponse(ipp_t* response) : response_(response) {}
-  ~IppResponse() { ippDelete(response_); }
+  ~IppResponse() { Cups().ippDelete(response_); }
   IppResponse(const IppResponse&) = delete;
   IppResponse& operator=(const IppResponse&) = delete;
   ipp_t* get() const { return response_; }

@@ -11,6 +11,7 @@ namespace vantprint {
 
 namespace {
 
+using printing::Cups;
 using printing::IppResponse;
 using printing::PrintServer;
 
@@ -22,13 +23,13 @@ const char* const kAttributes[] = {"printer-name", "printer-info", "printer-loca
                                    "media-default", "orientation-requested-default"};
 
 std::string Text(ipp_attribute_t* attribute) {
-  const char* text = ippGetString(attribute, 0, nullptr);
+  const char* text = Cups().ippGetString(attribute, 0, nullptr);
   return text ? text : "";
 }
 
 // Fills one field of the destination from one attribute of the response.
 void Take(PrinterDestination& printer, ipp_attribute_t* attribute) {
-  const char* name = ippGetName(attribute);
+  const char* name = Cups().ippGetName(attribute);
   if (std::strcmp(name, "printer-name") == 0) {
     printer.name = Text(attribute);
   } else if (std::strcmp(name, "printer-info") == 0) {
@@ -38,8 +39,8 @@ void Take(PrinterDestination& printer, ipp_attribute_t* attribute) {
   } else if (std::strcmp(name, "media-default") == 0) {
     printer.paper = printing::PaperName(Text(attribute));
   } else if (std::strcmp(name, "orientation-requested-default") == 0 &&
-             ippGetValueTag(attribute) == IPP_TAG_ENUM) {
-    int value = ippGetInteger(attribute, 0);
+             Cups().ippGetValueTag(attribute) == IPP_TAG_ENUM) {
+    int value = Cups().ippGetInteger(attribute, 0);
     printer.landscape = value == kLandscape || value == kReverseLandscape;
   }
 }
@@ -48,22 +49,22 @@ void Take(PrinterDestination& printer, ipp_attribute_t* attribute) {
 
 std::vector<PrinterDestination> ListPrinters() {
   PrintServer server;
-  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
-  IppResponse response(cupsDoRequest(server.http(), request, "/"));
+  ipp_t* request = Cups().ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+  Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
+  IppResponse response(Cups().cupsDoRequest(server.http(), request, "/"));
   // A server without printers answers "not found"; that is an empty list, not a failure.
-  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return {};
-  if (!response.get() || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+  if (Cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return {};
+  if (!response.get() || Cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
     throw PrintingError(server.Failure("cannot list the printers"));
   }
 
   std::vector<PrinterDestination> printers;
   PrinterDestination printer;
   // The response holds one group of attributes per printer, separated by group changes.
-  for (ipp_attribute_t* a = ippFirstAttribute(response.get()); a;
-       a = ippNextAttribute(response.get())) {
-    if (ippGetGroupTag(a) != IPP_TAG_PRINTER || !ippGetName(a)) {
+  for (ipp_attribute_t* a = Cups().ippFirstAttribute(response.get()); a;
+       a = Cups().ippNextAttribute(response.get())) {
+    if (Cups().ippGetGroupTag(a) != IPP_TAG_PRINTER || !Cups().ippGetName(a)) {
       if (!printer.name.empty()) printers.push_back(printer);
       printer = {};
       continue;

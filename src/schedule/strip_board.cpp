@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -314,15 +315,27 @@ std::int32_t StripParent(Component& c, std::int32_t stripId) {
 namespace {
 
 // The first board strip of each element between two day positions: the strip's position, scene
-// number and MISC1, by category and element.
+// number and MISC1.
 struct FirstUse {
   double position = 0;
   std::string scene;
   std::string misc1;
 };
+using Element = std::pair<std::int32_t, std::int32_t>;  // category, element
+
+// A list asks for a few hundred elements of a board of many thousand links, and most are first
+// used early on the board. The links are therefore walked in board order a range of positions at
+// a time, each range twice as long as the one before, and the walk goes on only while an element
+// asked for has not been found; one that is never used walks the board to its end, once.
 struct FirstUses {
-  std::map<std::pair<std::int32_t, std::int32_t>, FirstUse> byElement;
+  std::map<Element, FirstUse> byElement;
+  // The ranges of the walk as conditions on S.SEQ_NUM, in board order, and how many are read.
+  std::vector<std::string> ranges;
+  std::size_t rangesRead = 0;
 };
+
+// The first range covers this share of the positions; each range after it doubles.
+constexpr double kFirstRangeShare = 1.0 / 64;
 
 // The board strips S that stand alone and hold the links L, between the day positions (-1: not
 // bounded), as the condition of a Jet SQL WHERE.
@@ -334,19 +347,59 @@ std::string LinksOnTheBoard(double currentDayPosition, double previousDayPositio
   return sql;
 }
 
-// Every element's first use: the links of the board strips in board order, the first of each
-// element kept, then the scene number and MISC1 of the strips so found. Walking the position index
-// costs no sort, where grouping by element sorted every link. Strips sharing a position come in
-// the order the index gives and the first of them counts, as a TOP 1 ordered by position would
-// take it.
-FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previousDayPosition) {
-  FirstUses uses;
+// The lowest or highest position of any strip (Null when there are no strips).
+Value BoardEnd(Component& c, const char* aggregate) {
+  Recordset rs = ROsqlString(c, std::string("SELECT ") + aggregate + "(SEQ_NUM) AS AT FROM SCD");
+  Value at = rs.IsEOF() ? Value() : rs.Field("AT");
+  CloseRecordset(rs);
+  return at;
+}
+
+// The ranges of positions the walk reads in turn; together they hold every position exactly
+// once, since each boundary is written the same way as the end of one range and the start of the
+// next. Strips without a position come first, as they do in board order.
+std::vector<std::string> WalkRanges(Component& c, double currentDayPosition,
+                                    double previousDayPosition) {
+  std::vector<std::string> ranges;
+  if (currentDayPosition == -1 && previousDayPosition == -1) ranges.push_back("S.SEQ_NUM Is Null");
+  const Value lowest = BoardEnd(c, "MIN");
+  const Value highest = BoardEnd(c, "MAX");
+  std::vector<std::string> boundaries;
+  if (!lowest.IsNull() && !highest.IsNull()) {
+    double from = lowest.Number();
+    double to = highest.Number();
+    if (previousDayPosition != -1) from = std::max(from, previousDayPosition);
+    if (currentDayPosition != -1) to = std::min(to, currentDayPosition);
+    for (double share = kFirstRangeShare; share < 1 && from < to; share *= 2) {
+      std::string boundary = Position(std::floor(from + (to - from) * share));
+      if (boundaries.empty() || boundary != boundaries.back()) boundaries.push_back(boundary);
+    }
+  }
+  std::string after;
+  for (const std::string& boundary : boundaries) {
+    ranges.push_back((after.empty() ? "" : "S.SEQ_NUM >= " + after + " AND ") + "S.SEQ_NUM < " +
+                     boundary);
+    after = boundary;
+  }
+  ranges.push_back(after.empty() ? "S.SEQ_NUM Is Not Null" : "S.SEQ_NUM >= " + after);
+  return ranges;
+}
+
+// Reads the walk's next range: the links of its board strips in board order, the first of each
+// element not found before kept, then the scene number and MISC1 of the strips so found. Walking
+// the position index costs no sort. Strips sharing a position come in the order the index gives
+// and the first of them counts, as a TOP 1 ordered by position would take it; a position lies
+// in one range only, so the ranges keep that order.
+void ReadNextRange(Component& c, FirstUses& uses, double currentDayPosition,
+                   double previousDayPosition) {
+  const std::string& range = uses.ranges[uses.rangesRead++];
   std::map<std::int32_t, std::vector<FirstUse*>> usesOfStrip;
   Recordset links = ROsqlString(
       c,
       "SELECT L.CATEGORY, L.ATTRIBUTE, S.SEQ_NUM, S.STRIPID FROM SCD AS S INNER JOIN BD AS L ON "
       "L.STRIPID = S.STRIPID WHERE " +
-          LinksOnTheBoard(currentDayPosition, previousDayPosition) + " ORDER BY S.SEQ_NUM");
+          LinksOnTheBoard(currentDayPosition, previousDayPosition) + " AND " + range +
+          " ORDER BY S.SEQ_NUM");
   // A board holds many links: the columns are looked up once, not on every row.
   const int category = links.FieldIndex("CATEGORY");
   const int attribute = links.FieldIndex("ATTRIBUTE");
@@ -354,16 +407,15 @@ FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previous
   const int strip = links.FieldIndex("STRIPID");
   for (; !links.IsEOF(); links.MoveNext()) {
     if (links.Field(category).IsNull() || links.Field(attribute).IsNull()) continue;
-    std::pair<std::int32_t, std::int32_t> element{
-        static_cast<std::int32_t>(links.Field(category).Number()),
-        static_cast<std::int32_t>(links.Field(attribute).Number())};
+    Element element{static_cast<std::int32_t>(links.Field(category).Number()),
+                    static_cast<std::int32_t>(links.Field(attribute).Number())};
     auto [use, isFirst] =
         uses.byElement.try_emplace(element, FirstUse{links.Field(position).Number(), "", ""});
     if (isFirst)
       usesOfStrip[static_cast<std::int32_t>(links.Field(strip).Number())].push_back(&use->second);
   }
   CloseRecordset(links);
-  if (usesOfStrip.empty()) return uses;
+  if (usesOfStrip.empty()) return;
 
   std::string ids;
   for (const auto& [stripId, firstUses] : usesOfStrip)
@@ -379,7 +431,25 @@ FirstUses ReadFirstUses(Component& c, double currentDayPosition, double previous
     }
   }
   CloseRecordset(strips);
-  return uses;
+}
+
+// The element's first use, the walk taken on as far as it takes to find it; none when the
+// element is not used between the day positions.
+std::optional<FirstUse> FindFirstUse(Component& c, const Element& element,
+                                     double currentDayPosition, double previousDayPosition) {
+  // Kept once per pair of day positions, since a list asks for each of its elements in turn.
+  FirstUses& uses = c.boardFacts.GetToExtend<FirstUses>(
+      *c.prjDatabase, Position(currentDayPosition) + "~" + Position(previousDayPosition), [&] {
+        FirstUses start;
+        start.ranges = WalkRanges(c, currentDayPosition, previousDayPosition);
+        return start;
+      });
+  for (;;) {
+    auto found = uses.byElement.find(element);
+    if (found != uses.byElement.end()) return found->second;
+    if (uses.rangesRead == uses.ranges.size()) return std::nullopt;
+    ReadNextRange(c, uses, currentDayPosition, previousDayPosition);
+  }
 }
 
 }  // namespace
@@ -388,18 +458,13 @@ std::string FirstSetCallText(Component& c, std::int32_t element, std::int32_t ca
                              double currentDayPosition, std::int32_t /*currentDayId*/,
                              double previousDayPosition) {
   if (!c.prjDatabase) throw DatabaseError("No project database is open.");
-  // Read for every element at once, once per pair of day positions, since a list asks for each
-  // of its elements in turn.
-  const FirstUses& uses = c.boardFacts.Get<FirstUses>(
-      *c.prjDatabase, Position(currentDayPosition) + "~" + Position(previousDayPosition),
-      [&] { return ReadFirstUses(c, currentDayPosition, previousDayPosition); });
-  auto found = uses.byElement.find({category, element});
-  if (found == uses.byElement.end()) return "";
-  const FirstUse& use = found->second;
+  std::optional<FirstUse> use =
+      FindFirstUse(c, {category, element}, currentDayPosition, previousDayPosition);
+  if (!use) return "";
   std::string text;
   if (currentDayPosition == -1)
-    text = FormatShortDayDate(c.DateFormats, DayBreakNameAt(c, use.position)) + " - ";
-  text += "SC " + schedule_text::Trim(use.scene) + "  " + schedule_text::Trim(use.misc1);
+    text = FormatShortDayDate(c.DateFormats, DayBreakNameAt(c, use->position)) + " - ";
+  text += "SC " + schedule_text::Trim(use->scene) + "  " + schedule_text::Trim(use->misc1);
   return text;
 }
 

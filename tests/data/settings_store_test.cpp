@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "data/settings_store.h"
@@ -60,6 +62,34 @@ TEST(SettingsStore, SeveralNumbersAreWrittenTogetherAndOnlyWhenChanged) {
   store.WriteLongs(kCurrentUserRoot, key, {{"printmarginleft", 360}});
   EXPECT_EQ(ChangeCounter(path), before + 2);
   EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "PrintMarginLeft"), 360);
+}
+
+TEST(SettingsStore, AKeyIndexInAnotherTextOrderIsPutInOrderOnceAndThenLeftAlone) {
+  testing::TempDir dir;
+  const std::string path = dir.File("settings.db");
+  const std::string key = kComponentSettingsKey;
+  // Written by a tool that folds only A-Z: "Éb" (C3 89) before "éa" (C3 A9), where the store's
+  // order, folding every letter, has "éa" first.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "CREATE TABLE setting (root INTEGER NOT NULL, key TEXT NOT NULL COLLATE NOCASE, name TEXT "
+      "NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, value BLOB, PRIMARY KEY (root, key, "
+      "name));"
+      "INSERT INTO setting VALUES (" +
+      std::to_string(kCurrentUserRoot) + ", '" + key + "', 'éa', 4, x'01000000'), (" +
+      std::to_string(kCurrentUserRoot) + ", '" + key + "', 'Éb', 4, x'02000000');";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  {
+    SettingsStore store(path);
+    EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "ÉA"), 1);
+    EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "éb"), 2);
+  }
+  const unsigned counter = ChangeCounter(path);
+  SettingsStore store(path);
+  EXPECT_EQ(store.ReadLong(kCurrentUserRoot, key, "Éa"), 1);
+  EXPECT_EQ(ChangeCounter(path), counter) << "an index in order is not built again";
 }
 
 }  // namespace

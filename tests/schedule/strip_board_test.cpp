@@ -190,6 +190,57 @@ TEST_F(StripBoardTest, SeesABreakdownEditBetweenTwoFirstUses) {
       << "Tom's first use moves to strip 7, scene 5";
 }
 
+// A long board, scenes 1 to 200 at positions 1 to 200, for the first uses: they are found by
+// walking the board a range of positions at a time, and every answer must be the one a walk of
+// the whole board gives. Two more strips share position 4 with strip 4 (4 is where the walk's
+// second range starts), and strip 300 is on the board without a position.
+class LongBoardTest : public StripBoardTest {
+ protected:
+  LongBoardTest()
+      : StripBoardTest(R"SQL(
+INSERT INTO CATEGORIES (CATEGORY, DESCRIPT, TYPE) VALUES (1, 'Cast', 1);
+INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, BDPARENT, SCENENUM, MISC1)
+  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
+  SELECT i, i, -1, 0, 0, CAST(i AS TEXT), '' FROM n;
+INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, BDPARENT, SCENENUM, MISC1) VALUES
+  (1002, 4, -1, 0, 0, '4B', 'second'), (1001, 4, -1, 0, 0, '4A', 'first'),
+  (300, NULL, -1, 0, 0, '0', 'unplaced');
+INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE) VALUES
+  (2, 1, 1), (150, 1, 1), (200, 1, 2), (199, 1, 2), (1002, 1, 4), (1001, 1, 4), (5, 1, 4),
+  (3, 1, 5), (300, 1, 5), (120, 1, 6), (110, 1, 6);
+)SQL") {}
+};
+
+TEST_F(LongBoardTest, FindsFirstUsesWhereverTheyAreAndInAnyOrder) {
+  const struct {
+    std::int32_t element;
+    double current, previous;
+    const char* expected;
+    const char* why;
+  } cases[] = {
+      {1, -1, -1, " - SC 2  ", "used early, and again late; no day breaks, so no date"},
+      {2, -1, -1, " - SC 199  ", "first used near the end of the board"},
+      {4, -1, -1, " - SC 4A  first", "three strips at one position: the first in the index"},
+      {3, -1, -1, "", "never used: the walk goes to the end"},
+      {5, -1, -1, " - SC 0  unplaced", "a strip without a position comes first on the board"},
+      {5, 200, 0, "SC 3  ", "between two positions the strip without one is left out"},
+      {1, 160, 100, "SC 150  ", "between two positions"},
+      {6, 130, 110, "SC 120  ", "the first position after the earlier day is left out"},
+      {2, 199, 100, "", "the later day's own position is left out"},
+  };
+  // The walk stops at what was asked for: asked in the other order, it stops elsewhere.
+  for (bool reversed : {false, true}) {
+    Component fresh;
+    fresh.ui = &ui;
+    fresh.prjDatabase = project.db;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const auto& k = cases[reversed ? std::size(cases) - 1 - i : i];
+      EXPECT_EQ(FirstSetCallText(fresh, k.element, 1, k.current, 0, k.previous), k.expected)
+          << k.why << (reversed ? " (asked last to first)" : "");
+    }
+  }
+}
+
 TEST_F(StripBoardTest, ListsTheShootingDays) {
   std::vector<ShootingDay> days = ShootingDays(c);
   ASSERT_EQ(days.size(), 3u);

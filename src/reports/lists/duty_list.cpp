@@ -47,13 +47,22 @@ bool PrintDutyLayout(Component& c, std::int32_t layoutId, const std::string& que
 }  // namespace
 
 std::string DutyElementCondition(double currDaySEQ, double prevDaySEQ, bool includeCast) {
-  std::string strips = "SELECT DISTINCT STRIPID FROM SCD WHERE ";
-  if (currDaySEQ != kAllDays)
-    strips += "SEQ_NUM > " + NumberText(prevDaySEQ) + " AND SEQ_NUM < " + NumberText(currDaySEQ) +
-              " AND ";
-  strips += "BOARD_STRIP = True AND SEPARATOR_STRIP = False";
-  std::string condition =
-      "ATTRIBUTE IN (SELECT DISTINCT ATTRIBUTE FROM BD WHERE STRIPID IN (" + strips + "))";
+  std::string condition;
+  if (currDaySEQ == kAllDays) {
+    // Over the whole board each element is looked for among its own links, which stops at the
+    // first on a board strip; gathering the elements of every board strip first would read every
+    // link of the board.
+    condition =
+        "EXISTS (SELECT * FROM BD INNER JOIN SCD ON SCD.STRIPID = BD.STRIPID WHERE BD.ATTRIBUTE "
+        "= ATTRIBUTES.ATTRIBUTE AND SCD.BOARD_STRIP = True AND SCD.SEPARATOR_STRIP = False)";
+  } else {
+    // One day's strips are few and found by their positions.
+    condition =
+        "ATTRIBUTE IN (SELECT DISTINCT ATTRIBUTE FROM BD WHERE STRIPID IN (SELECT DISTINCT "
+        "STRIPID FROM SCD WHERE SEQ_NUM > " +
+        NumberText(prevDaySEQ) + " AND SEQ_NUM < " + NumberText(currDaySEQ) +
+        " AND BOARD_STRIP = True AND SEPARATOR_STRIP = False))";
+  }
   if (!includeCast)
     condition += " AND CATEGORY NOT IN (SELECT CATEGORY FROM CATEGORIES WHERE DESCRIPT = " +
                  SqlQuote("Cast") + " OR DESCRIPT = " + SqlQuote("Extras") +

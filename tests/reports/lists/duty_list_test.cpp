@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "component/component.h"
+#include "component/query_helpers.h"
 #include "data/data.h"
 #include "output/output.h"
 #include "support/fixture_db.h"
@@ -125,6 +126,49 @@ TEST(DutyElementCondition, DayBoundsOnlyForOneDayAndTheExcludedCategoriesQuoted)
   std::string day = DutyElementCondition(12, 6, false);
   EXPECT_NE(day.find("SEQ_NUM > 6 AND SEQ_NUM < 12"), std::string::npos);
   EXPECT_NE(day.find("DESCRIPT = \"Bits/Doubles\""), std::string::npos);
+}
+
+TEST(DutyElementCondition, SelectsTheElementsOfTheBoardOrOfOneDay) {
+  // Board: strips 1 (at 10) and 2 (at 20), a day break at 30, strip 3 (at 40) with its part 4,
+  // strip 5 off the board, a separator at 50.
+  testing::FixtureDatabase project(R"SQL(
+INSERT INTO CATEGORIES (CATEGORY, DESCRIPT, TYPE) VALUES (1, 'Cast', 1), (2, 'Props', 0);
+INSERT INTO ATTRIBUTES (ATTRIBUTE, CATEGORY, DESCRIPT) VALUES
+  (11, 1, 'ANNA'), (21, 2, 'LAMP'), (22, 2, 'KEY'), (23, 2, 'BOAT'), (24, 2, 'FLAG'),
+  (25, 2, 'ROPE');
+INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, BDPARENT) VALUES
+  (1, 10, -1, 0, 0), (2, 20, -1, 0, 0), (10, 30, -1, -1, 0), (3, 40, -1, 0, 3),
+  (4, NULL, -1, 0, 3), (5, 25, 0, 0, 0), (11, 50, -1, -1, 0);
+INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE) VALUES
+  (1, 1, 11), (2, 2, 21), (2, 2, 21), (4, 2, 22), (5, 2, 23), (11, 2, 24), (3, 2, 21);
+)SQL");
+  Component c;
+  testing::RecordingUi ui;
+  c.ui = &ui;
+  c.prjDatabase = project.db;
+  auto elements = [&](double current, double previous, bool includeCast) {
+    std::string ids;
+    Recordset rs = ROsqlString(c, "SELECT ATTRIBUTE FROM ATTRIBUTES WHERE " +
+                                      DutyElementCondition(current, previous, includeCast) +
+                                      " ORDER BY ATTRIBUTE");
+    for (; !rs.IsEOF(); rs.MoveNext()) ids += (ids.empty() ? "" : " ") + FieldText(rs, "ATTRIBUTE");
+    return ids;
+  };
+  const struct {
+    double current, previous;
+    bool includeCast;
+    const char* expected;
+    const char* why;
+  } cases[] = {
+      {-1, -1, true, "11 21 22",
+       "all days: linked twice counts once; a part of a combined strip counts; off the board, on "
+       "a separator or without links does not"},
+      {-1, -1, false, "21 22", "the cast left out"},
+      {30, -1, true, "11 21", "the first day"},
+      {60, 30, true, "21", "the second day: the part without a position is not placed in it"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(elements(k.current, k.previous, k.includeCast), k.expected) << k.why;
 }
 
 }  // namespace
