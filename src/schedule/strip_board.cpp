@@ -480,7 +480,16 @@ std::vector<ShootingDay> ShootingDays(Component& c) {
     days.push_back(std::move(day));
   }
   CloseRecordset(rs);
-  for (ShootingDay& day : days) day.previousBreak = PreviousDayBreak(c, day.seqNum);
+  // Each day's previous break as PreviousDayBreak finds it, from one reading of the separators.
+  std::vector<double> separators;
+  Recordset all = ROsqlString(c, "SELECT SEQ_NUM FROM SCD WHERE SEPARATOR_STRIP = True AND " +
+                                     NotABanner() + " AND SEQ_NUM Is Not Null ORDER BY SEQ_NUM");
+  for (; !all.IsEOF(); all.MoveNext()) separators.push_back(all.Field(0).Number());
+  CloseRecordset(all);
+  for (ShootingDay& day : days) {
+    auto after = std::lower_bound(separators.begin(), separators.end(), day.seqNum);
+    day.previousBreak = after == separators.begin() ? -1 : *std::prev(after);
+  }
   return days;
 }
 
