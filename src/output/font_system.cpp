@@ -52,23 +52,21 @@ constexpr std::size_t kMeasuredLayoutsKept = 20000;
 // is wrapped before it is measured on one line (see FitsOnOneLine).
 constexpr double kNarrowLetterEm = 0.25;
 
-// Writes the key of a text in a font into `key`: the font's name, size and styles, then the text.
-// Measuring looks texts up many times over; a key written into a kept string costs no allocation.
-void WriteMeasureKey(std::string& key, const FontSpec& f, std::string_view text) {
+std::string MeasureKey(const FontSpec& f, std::string_view text) {
+  std::string key;
+  WriteTextKey(key, f, text);
+  return key;
+}
+
+}  // namespace
+
+void WriteTextKey(std::string& key, const FontSpec& f, std::string_view text) {
   key.assign(f.name);
   key += '\x01';
   key.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
   key += static_cast<char>('0' + f.bold + 2 * f.italic + 4 * f.underline + 8 * f.strikethru);
   key += text;
 }
-
-std::string MeasureKey(const FontSpec& f, std::string_view text) {
-  std::string key;
-  WriteMeasureKey(key, f, text);
-  return key;
-}
-
-}  // namespace
 
 std::string ValidUtf8(std::string_view text) {
   if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
@@ -202,7 +200,7 @@ void* FontSystem::FontMap() const {
 }
 
 void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& text) {
-  WriteMeasureKey(impl_->lookupKey, font, text);
+  WriteTextKey(impl_->lookupKey, font, text);
   auto found = impl_->measuredLayouts.find(impl_->lookupKey);
   if (found == impl_->measuredLayouts.end()) return nullptr;
   PangoLayout* layout = found->second;
@@ -212,7 +210,7 @@ void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& te
 
 TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   const std::string& key = impl_->lookupKey;
-  WriteMeasureKey(impl_->lookupKey, font, text);
+  WriteTextKey(impl_->lookupKey, font, text);
   if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
   PangoLayout* layout = NewLayout(impl_->context, font, text);
   PangoRectangle logical;

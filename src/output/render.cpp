@@ -88,16 +88,11 @@ class TextLayouts {
   // The layout of the text in the font; the caller unrefs it.
   PangoLayout* Of(const FontSpec& font, const std::string& text) {
     if (text.size() > kLongestKept) return Made(font, text);
-    std::string key = font.name;
-    key += '\x01';
-    key += std::to_string(font.size);
-    key += static_cast<char>('0' + font.bold + 2 * font.italic + 4 * font.underline +
-                             8 * font.strikethru);
-    key += text;
-    auto found = kept_.find(key);
+    WriteTextKey(key_, font, text);
+    auto found = kept_.find(key_);
     if (found == kept_.end()) {
       if (kept_.size() >= kMostKept) Forget();
-      found = kept_.emplace(std::move(key), Made(font, text)).first;
+      found = kept_.emplace(key_, Made(font, text)).first;
     }
     return static_cast<PangoLayout*>(g_object_ref(found->second));
   }
@@ -122,6 +117,7 @@ class TextLayouts {
 
   FontSystem& fonts_;
   bool inPoints_ = false;
+  std::string key_;  // written for each look-up
   PangoContext* context_;
   std::unordered_map<std::string, PangoLayout*> kept_;
 };
