@@ -173,9 +173,12 @@ struct FontSystem::Impl {
 };
 
 std::shared_ptr<FontSystem> FontSystem::Shared() {
-  // Immutable once built: the same faces and metrics for every component of the process.
-  static std::shared_ptr<FontSystem> shared = std::make_shared<FontSystem>(FindConfigFile());
-  return shared;
+  // The same faces and metrics for every component of the process. It lives as long as the
+  // process: its memory goes back with it, and a run does not spend its last milliseconds freeing
+  // every face, measure and layout it kept.
+  static const auto* shared =
+      new std::shared_ptr<FontSystem>(std::make_shared<FontSystem>(FindConfigFile()));
+  return *shared;
 }
 
 FontSystem::FontSystem(const std::string& configFile)
