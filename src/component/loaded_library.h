@@ -34,4 +34,16 @@ class LoadedLibrary {
   void* handle_;
 };
 
+// The function table load() makes, made on the first call and kept. A load that fails throws
+// Error with `context` and the library's message, and the next call tries again.
+template <class Table, class Error>
+const Table& LoadedOnce(Table (*load)(), const std::string& context = "") {
+  try {
+    static const Table table = load();
+    return table;
+  } catch (const LibraryError& e) {
+    throw Error(context + e.what());
+  }
+}
+
 }  // namespace vantprint

@@ -26,9 +26,7 @@ ZipLibrary Load() {
 }  // namespace
 
 const ZipLibrary& Zip() {
-  // Loaded once; a failed load throws and is tried again by the next call.
-  static const ZipLibrary functions = Load();
-  return functions;
+  return LoadedOnce<ZipLibrary, LibraryError>(Load);
 }
 
 }  // namespace vantprint

@@ -37,13 +37,7 @@ IcalLibrary Load() {
 }  // namespace
 
 const IcalLibrary& Ical() {
-  // Loaded once; a failed load throws and is tried again by the next call.
-  try {
-    static const IcalLibrary functions = Load();
-    return functions;
-  } catch (const LibraryError& e) {
-    throw OutputError(e.what());
-  }
+  return LoadedOnce<IcalLibrary, OutputError>(Load);
 }
 
 }  // namespace vantprint

@@ -31,13 +31,7 @@ XlsxLibrary Load() {
 }  // namespace
 
 const XlsxLibrary& Xlsx() {
-  // Loaded once; a failed load throws and is tried again by the next call.
-  try {
-    static const XlsxLibrary functions = Load();
-    return functions;
-  } catch (const LibraryError& e) {
-    throw OutputError(e.what());
-  }
+  return LoadedOnce<XlsxLibrary, OutputError>(Load);
 }
 
 }  // namespace vantprint

@@ -47,13 +47,7 @@ CupsLibrary Load() {
 }  // namespace
 
 const CupsLibrary& Cups() {
-  // Loaded once; a failed load throws and is tried again by the next call.
-  try {
-    static const CupsLibrary cups = Load();
-    return cups;
-  } catch (const LibraryError& e) {
-    throw PrintingError(std::string("cannot use the print server's library: ") + e.what());
-  }
+  return LoadedOnce<CupsLibrary, PrintingError>(Load, "cannot use the print server's library: ");
 }
 
 }  // namespace vantprint::printing

@@ -39,5 +39,28 @@ TEST(LoadedLibrary, AMissingLibraryOrFunctionIsNamed) {
   }
 }
 
+struct Table {
+  int calls = 0;
+};
+Table LoadFailingOnce() {
+  static int loads = 0;
+  if (++loads == 1) throw LibraryError("cannot load libexample.so.1");
+  return Table{loads};
+}
+
+TEST(LoadedLibrary, ATableIsLoadedOnceAndAFailedLoadIsTriedAgain) {
+  try {
+    LoadedOnce<Table, std::runtime_error>(LoadFailingOnce, "cannot print: ");
+    ADD_FAILURE() << "the first load fails";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "cannot print: cannot load libexample.so.1");
+  }
+  auto load = [] { return &LoadedOnce<Table, std::runtime_error>(LoadFailingOnce); };
+  const Table* table = load();
+  EXPECT_EQ(table->calls, 2);
+  EXPECT_EQ(load(), table) << "kept";
+  EXPECT_EQ(load()->calls, 2) << "not loaded again";
+}
+
 }  // namespace
 }  // namespace vantprint
