@@ -212,8 +212,8 @@ void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& te
 }
 
 TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
-  const std::string& key = impl_->lookupKey;
   WriteTextKey(impl_->lookupKey, font, text);
+  const std::string& key = impl_->lookupKey;
   if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
   PangoLayout* layout = NewLayout(impl_->context, font, text);
   PangoRectangle logical;

@@ -232,11 +232,20 @@ StripLength BoardStripLength(Component& c, const Recordset& strip, bool shortTim
   return length;
 }
 
+namespace {
+
+// The separators a day's strips start after, on or off the board (banners left out), as the
+// condition of a Jet SQL WHERE on SCD.
+std::string DayOpeningSeparators() {
+  return "SEPARATOR_STRIP = True AND " + NotABanner();
+}
+
+}  // namespace
+
 double PreviousDayBreak(Component& c, double position) {
-  Recordset rs = ROsqlString(c,
-                             "SELECT MAX(SEQ_NUM) AS PREVIOUS FROM SCD WHERE SEPARATOR_STRIP = "
-                             "True AND " +
-                                 NotABanner() + " AND SEQ_NUM < " + Position(position));
+  Recordset rs =
+      ROsqlString(c, "SELECT MAX(SEQ_NUM) AS PREVIOUS FROM SCD WHERE " + DayOpeningSeparators() +
+                         " AND SEQ_NUM < " + Position(position));
   double previous = -1;
   if (!rs.IsEOF() && !rs.Field("PREVIOUS").IsNull()) previous = rs.Field("PREVIOUS").Number();
   CloseRecordset(rs);
@@ -482,8 +491,8 @@ std::vector<ShootingDay> ShootingDays(Component& c) {
   CloseRecordset(rs);
   // Each day's previous break as PreviousDayBreak finds it, from one reading of the separators.
   std::vector<double> separators;
-  Recordset all = ROsqlString(c, "SELECT SEQ_NUM FROM SCD WHERE SEPARATOR_STRIP = True AND " +
-                                     NotABanner() + " AND SEQ_NUM Is Not Null ORDER BY SEQ_NUM");
+  Recordset all = ROsqlString(c, "SELECT SEQ_NUM FROM SCD WHERE " + DayOpeningSeparators() +
+                                     " AND SEQ_NUM Is Not Null ORDER BY SEQ_NUM");
   for (; !all.IsEOF(); all.MoveNext()) separators.push_back(all.Field(0).Number());
   CloseRecordset(all);
   for (ShootingDay& day : days) {
