@@ -211,6 +211,10 @@ void* FontSystem::TakeMeasuredLayout(const FontSpec& font, const std::string& te
   return layout;
 }
 
+void* FontSystem::NewMeasuringLayout(const FontSpec& font, const std::string& text) {
+  return NewLayout(impl_->context, font, text);
+}
+
 TextExtent FontSystem::Measure(const FontSpec& font, std::string_view text) {
   WriteTextKey(impl_->lookupKey, font, text);
   const std::string& key = impl_->lookupKey;

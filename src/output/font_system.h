@@ -88,6 +88,11 @@ class FontSystem {
   // it is on a surface in points, so a text measured to place it is not shaped again to draw it.
   void* TakeMeasuredLayout(const FontSpec& font, const std::string& text);
 
+  // For the renderers: a new layout (a PangoLayout*, the caller's to unref) of the text in the
+  // font, shaped in the context measuring uses. On a surface in points it draws as a measured one
+  // does, and the fonts it needs are those measuring loaded already.
+  void* NewMeasuringLayout(const FontSpec& font, const std::string& text);
+
  private:
   // A wrapped text kept for reuse, with or without its lines' widths and places.
   struct KeptWrap {

@@ -106,11 +106,14 @@ class TextLayouts {
     kept_.clear();
   }
 
-  // The layout measuring made of the text, or a new one.
+  // The layout measuring made of the text, or a new one. In points a new one is shaped in the
+  // measuring context too: its fonts are loaded already, and every text of the page is drawn
+  // with the same faces, whether measuring shaped it or not.
   PangoLayout* Made(const FontSpec& font, const std::string& text) {
     if (inPoints_) {
       if (void* measured = fonts_.TakeMeasuredLayout(font, text))
         return static_cast<PangoLayout*>(measured);
+      return static_cast<PangoLayout*>(fonts_.NewMeasuringLayout(font, text));
     }
     return NewLayout(context_, font, text);
   }
