@@ -320,8 +320,43 @@ void FontSystem::PlaceLine(WrappedLine& line, double width, HAlign align) {
   if (align == HAlign::Left) line.x = 0;
 }
 
+std::optional<WrappedText> FontSystem::OnOneLine(const FontSpec& font, const std::string& valid,
+                                                 double width, HAlign align, bool lineWidths) {
+  // Pango breaks a line only where it is wider than the layout's width, so a text no wider than
+  // the width stands whole on its one line, as wide and as high as measuring found it. Short
+  // texts only, which measuring keeps, and none that a line break, a tab or a blank at its end
+  // would lay out otherwise than on one line alone.
+  if (width <= 0 || valid.empty() || valid.size() > kLongestMeasureKept) return std::nullopt;
+  if (valid.find_first_of("\t\n\r\f\v") != std::string::npos || valid.back() == ' ')
+    return std::nullopt;
+  WriteTextKey(impl_->lookupKey, font, valid);
+  const auto known = impl_->measured.find(impl_->lookupKey);
+  // A text not measured yet is measured only when it may fit even in narrow letters; a longer
+  // one is most likely wrapped over lines, and measuring it too would shape it twice.
+  const double narrowLetter = font.size * kTwipsPerPoint * kNarrowLetterEm;
+  if (known == impl_->measured.end() && static_cast<double>(valid.size()) * narrowLetter > width)
+    return std::nullopt;
+  const TextExtent extent = known != impl_->measured.end() ? known->second : Measure(font, valid);
+  if (std::lround(extent.width * kPangoPerTwip) > std::lround(width * kPangoPerTwip))
+    return std::nullopt;
+  WrappedLine line;
+  line.text = valid;
+  line.height = extent.height;
+  if (lineWidths) {
+    line.width = extent.width;
+    PlaceLine(line, width, align);
+  }
+  WrappedText out;
+  out.width = line.width;
+  out.height = extent.height;
+  out.lines.push_back(std::move(line));
+  return out;
+}
+
 WrappedText FontSystem::WrapPieces(const FontSpec& font, const std::string& valid, double width,
                                    HAlign align, bool lineWidths) {
+  if (std::optional<WrappedText> line = OnOneLine(font, valid, width, align, lineWidths))
+    return std::move(*line);
   // Pango's line breaking costs more than linear time in the length of a paragraph, so a long
   // text is wrapped a piece at a time: each piece starts at the start of a line, and all its lines
   // but the last (which the rest of the text may lengthen) are kept. Greedy breaking makes the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,10 @@ class FontSystem {
   // widths 0 and their places as pango gave them.
   WrappedText WrapPieces(const FontSpec& font, const std::string& valid, double width, HAlign align,
                          bool lineWidths);
+  // The wrap of a short text that stands whole on one line, from its measure, without wrapping
+  // it; nothing when it may not fit or cannot be told that way.
+  std::optional<WrappedText> OnOneLine(const FontSpec& font, const std::string& valid, double width,
+                                       HAlign align, bool lineWidths);
   // Wraps one piece of valid UTF-8 text: appends its lines and their byte starts in the piece;
   // returns the height of all of them.
   double WrapPiece(const FontSpec& font, std::string_view valid, double width, HAlign align,

@@ -4,12 +4,104 @@
 // right-aligned lines stand where that puts them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "output/font_system.h"
+#include "output/pango_text.h"
 
 namespace vantprint {
 namespace {
+
+// What pango itself makes of the text at the width: its lines, the text and logical height of
+// the first, and the advance of that line's glyphs.
+struct PangoWrap {
+  int lines = 0;
+  std::string firstLine;
+  double firstHeight = 0;
+  double firstAdvance = 0;
+  double height = 0;
+};
+
+PangoWrap WrapWithPango(FontSystem& fonts, const FontSpec& font, const std::string& text,
+                        double width) {
+  PangoContext* context =
+      pango_font_map_create_context(static_cast<PangoFontMap*>(fonts.FontMap()));
+  ConfigurePangoContext(context);
+  PangoLayout* layout = NewLayout(context, font, text);
+  pango_layout_set_width(layout, static_cast<int>(std::lround(width * kPangoPerTwip)));
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  PangoWrap out;
+  out.lines = pango_layout_get_line_count(layout);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+  out.firstLine = text.substr(static_cast<std::size_t>(line->start_index),
+                              static_cast<std::size_t>(line->length));
+  PangoRectangle logical;
+  pango_layout_line_get_extents(line, nullptr, &logical);
+  out.firstHeight = logical.height / kPangoPerTwip;
+  for (GSList* run = line->runs; run; run = run->next) {
+    const PangoGlyphString* glyphs = static_cast<const PangoGlyphItem*>(run->data)->glyphs;
+    for (int g = 0; g < glyphs->num_glyphs; ++g)
+      out.firstAdvance += glyphs->glyphs[g].geometry.width / kPangoPerTwip;
+  }
+  pango_layout_get_extents(layout, nullptr, &logical);
+  out.height = logical.height / kPangoPerTwip;
+  g_object_unref(layout);
+  g_object_unref(context);
+  return out;
+}
+
+TEST(WrapWidth, AShortTextThatFitsStandsOnOneLineAsPangoWrapsIt) {
+  // A short text no wider than its box is placed on one line from its measure, without being
+  // wrapped: lines, text, widths and heights must be those pango gives it wrapped at the width,
+  // at the measured width exactly, a pango unit either side of it and well away, measured before
+  // or not.
+  FontSystem& fonts = *FontSystem::Shared();
+  const char* texts[] = {
+      "Scene 14",
+      "  Anna Vale",
+      "WAVY AVENUE, Tess",
+      "11",
+      "Pier, north end - EXT.",
+      "Σκηνή 7 - ΛΙΜΑΝΙ",
+      "王小明 山田太郎",
+      "5. عمر الشريف في الميناء",
+      "Ärger über Öl, ß",
+      "Supercalifragilisticexpialidocious",
+  };
+  int font = 0;
+  for (const char* text : texts) {
+    for (double size : {7.0, 10.0, 13.5}) {
+      // A font of its own for each text and size: the first wrap finds the text unmeasured.
+      const FontSpec spec{++font % 2 ? "Arial" : "Courier New", size + font * 0.01, font % 3 == 0};
+      const double unit = 1 / kPangoPerTwip;
+      double measured = -1;
+      for (double offset : {0.0, -unit, unit, -0.4 * unit, 0.4 * unit, -200.0, 200.0}) {
+        for (HAlign align : {HAlign::Left, HAlign::Right}) {
+          if (measured < 0) {
+            // Wrapped before it is measured, at a width that holds it.
+            const WrappedText first = fonts.Wrap(spec, text, 100000, align);
+            measured = fonts.Measure(spec, text).width;
+            ASSERT_EQ(first.lines.size(), 1u) << text;
+          }
+          const double width = measured + offset;
+          SCOPED_TRACE(std::string(text) + " at " + std::to_string(width) + " in " + spec.name +
+                       " " + std::to_string(spec.size));
+          const PangoWrap expected = WrapWithPango(fonts, spec, text, width);
+          const WrappedText wrapped = fonts.Wrap(spec, text, width, align);
+          EXPECT_EQ(fonts.WrapHeight(spec, text, width, align), expected.height);
+          ASSERT_EQ(static_cast<int>(wrapped.lines.size()), expected.lines);
+          EXPECT_EQ(wrapped.height, expected.height);
+          EXPECT_EQ(wrapped.lines[0].height, expected.firstHeight);
+          if (expected.lines == 1) {
+            EXPECT_EQ(wrapped.lines[0].text, text);
+            EXPECT_NEAR(wrapped.lines[0].width, expected.firstAdvance, 1e-9);
+          }
+        }
+      }
+    }
+  }
+}
 
 TEST(WrapWidth, EachLineIsAsWideAsItsTextMeasuredAlone) {
   FontSystem& fonts = *FontSystem::Shared();
