@@ -167,23 +167,15 @@ sqlite3_stmt* Database::Prepare(const std::string& sqliteSql) {
   return stmt;
 }
 
-Recordset Database::OpenRecordset(std::string_view jetSql, RecordsetKind kind) {
-  std::string jet(jetSql);
+const std::string& Database::Translated(const std::string& jet) {
   auto cached = d_->translations.find(jet);
-  std::string sql;
-  if (cached != d_->translations.end()) {
-    sql = cached->second;
-  } else {
-    sql = TranslateJetSql(jet);
-    if (d_->translations.size() >= kTranslationCacheLimit) d_->translations.clear();
-    d_->translations.emplace(jet, sql);
-  }
-  return ReadQuery(sql, {}, jet, kind);
+  if (cached != d_->translations.end()) return cached->second;
+  std::string sql = TranslateJetSql(jet);
+  if (d_->translations.size() >= kTranslationCacheLimit) d_->translations.clear();
+  return d_->translations.emplace(jet, std::move(sql)).first->second;
 }
 
-Recordset Database::ReadQuery(const std::string& sqliteSql,
-                              const std::vector<std::int64_t>& numbers, const std::string& jet,
-                              RecordsetKind kind) {
+sqlite3_stmt* Database::PrepareToRead(const std::string& sqliteSql, const std::string& jet) {
   sqlite3_stmt* stmt = nullptr;
   try {
     stmt = Prepare(sqliteSql);
@@ -193,6 +185,20 @@ Recordset Database::ReadQuery(const std::string& sqliteSql,
   if (!sqlite3_stmt_readonly(stmt)) {
     throw DatabaseError("Refused a query that would change \"" + d_->path + "\": " + jet);
   }
+  return stmt;
+}
+
+Recordset Database::OpenRecordset(std::string_view jetSql, RecordsetKind kind) {
+  std::string jet(jetSql);
+  // Copied: a query translated later may drop this one from the kept translations.
+  std::string sql = Translated(jet);
+  return ReadQuery(sql, {}, jet, kind);
+}
+
+Recordset Database::ReadQuery(const std::string& sqliteSql,
+                              const std::vector<std::int64_t>& numbers, const std::string& jet,
+                              RecordsetKind kind) {
+  sqlite3_stmt* stmt = PrepareToRead(sqliteSql, jet);
   for (size_t mark = 0; mark < numbers.size(); ++mark)
     sqlite3_bind_int64(stmt, static_cast<int>(mark + 1), numbers[mark]);
   auto d = std::make_unique<RecordsetData>();
@@ -205,6 +211,18 @@ Recordset Database::ReadQuery(const std::string& sqliteSql,
     throw DatabaseError(std::string(e.what()) + " in \"" + d_->path + "\"; query: " + jet);
   }
   return Recordset(std::move(d));
+}
+
+void Database::ReadEachRow(std::string_view jetSql,
+                           const std::function<void(const std::vector<Value>& row)>& row) {
+  std::string jet(jetSql);
+  std::string sql = Translated(jet);
+  sqlite3_stmt* stmt = PrepareToRead(sql, jet);
+  try {
+    StepEachRow(stmt, *this, row);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(std::string(e.what()) + " in \"" + d_->path + "\"; query: " + jet);
+  }
 }
 
 Recordset Database::OpenRecordset(std::string_view jetSql, const std::vector<std::int64_t>& numbers,

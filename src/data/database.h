@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ class Database : public std::enable_shared_from_this<Database> {
   // text with the numbers written in.
   Recordset OpenRecordset(std::string_view jetSql, const std::vector<std::int64_t>& numbers,
                           RecordsetKind kind = RecordsetKind::Snapshot);
+  // Runs a Jet SQL query and hands its rows to `row` one at a time as they are read, keeping
+  // none: for a walk through many rows that keeps a few facts of each. A row's values last for
+  // its call only. Reads are counted as a recordset's are; errors name the query.
+  void ReadEachRow(std::string_view jetSql,
+                   const std::function<void(const std::vector<Value>& row)>& row);
   // Opens a whole table as a table recordset (for Seek).
   Recordset OpenTable(std::string_view table);
 
@@ -80,6 +86,10 @@ class Database : public std::enable_shared_from_this<Database> {
 
  private:
   explicit Database(std::unique_ptr<DatabaseData> d);
+  // The SQLite text of a Jet query, translated once and kept.
+  const std::string& Translated(const std::string& jet);
+  // The prepared statement of a translated query, refused when it would change the database.
+  sqlite3_stmt* PrepareToRead(const std::string& sqliteSql, const std::string& jet);
   // Runs the read-only SQLite text with the numbers bound to its marks and reads its rows; errors
   // name the database and the Jet query.
   Recordset ReadQuery(const std::string& sqliteSql, const std::vector<std::int64_t>& numbers,

@@ -155,6 +155,35 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
   if (withRowid) d.dataVersion = DataVersion(sqlite3_db_handle(stmt));
 }
 
+void StepEachRow(sqlite3_stmt* stmt, Database& db,
+                 const std::function<void(const std::vector<Value>& row)>& row) {
+  struct Reset {
+    sqlite3_stmt* stmt;
+    ~Reset() { sqlite3_reset(stmt); }
+  } reset{stmt};
+  const int count = sqlite3_column_count(stmt);
+  std::vector<bool> isDate;
+  std::vector<std::string> tables;
+  for (int i = 0; i < count; ++i) {
+    isDate.push_back(DeclaredAs(sqlite3_column_decltype(stmt, i), "DATE"));
+    const char* table = sqlite3_column_table_name(stmt, i);
+    std::string upper = AsciiUpper(table ? table : "");
+    if (!upper.empty() && std::find(tables.begin(), tables.end(), upper) == tables.end())
+      tables.push_back(std::move(upper));
+  }
+  std::vector<Value> values(static_cast<std::size_t>(count));
+  long long rows = 0;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (int i = 0; i < count; ++i) values[i] = ReadColumn(stmt, i, isDate[i]);
+    ++rows;
+    row(values);
+  }
+  if (rc != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+  for (const std::string& table : tables) db.CountRowsRead(table, rows);
+  db.CountFullScanSteps(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1));
+}
+
 int CompareValues(const Value& a, const Value& b) {
   int ra = TypeRank(a), rb = TypeRank(b);
   if (ra != rb) return ra < rb ? -1 : 1;

@@ -1,6 +1,7 @@
 // The inside of a Recordset, shared by the database (which fills it) and the recordset.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,11 @@ struct RecordsetData {
 
 // Reads every row of a stepped statement into d (columns described from the statement).
 void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid);
+
+// Steps through a statement's rows, handing each to `row` as it is read (its values last for the
+// call), and counts them as ReadRows does. The statement is reset however it ends.
+void StepEachRow(sqlite3_stmt* stmt, Database& db,
+                 const std::function<void(const std::vector<Value>& row)>& row);
 
 // Reads (again) every row of a table recordset's table.
 void ReadTableRows(RecordsetData& d);

@@ -403,27 +403,24 @@ void ReadNextRange(Component& c, FirstUses& uses, double currentDayPosition,
                    double previousDayPosition) {
   const std::string& range = uses.ranges[uses.rangesRead++];
   std::map<std::int32_t, std::vector<FirstUse*>> usesOfStrip;
-  Recordset links = ROsqlString(
-      c,
+  // A board holds many links: they are taken as they are read, and only the first of each
+  // element is kept.
+  c.prjDatabase->ReadEachRow(
       "SELECT L.CATEGORY, L.ATTRIBUTE, S.SEQ_NUM, S.STRIPID FROM SCD AS S INNER JOIN BD AS L ON "
       "L.STRIPID = S.STRIPID WHERE " +
           LinksOnTheBoard(currentDayPosition, previousDayPosition) + " AND " + range +
-          " ORDER BY S.SEQ_NUM");
-  // A board holds many links: the columns are looked up once, not on every row.
-  const int category = links.FieldIndex("CATEGORY");
-  const int attribute = links.FieldIndex("ATTRIBUTE");
-  const int position = links.FieldIndex("SEQ_NUM");
-  const int strip = links.FieldIndex("STRIPID");
-  for (; !links.IsEOF(); links.MoveNext()) {
-    if (links.Field(category).IsNull() || links.Field(attribute).IsNull()) continue;
-    Element element{static_cast<std::int32_t>(links.Field(category).Number()),
-                    static_cast<std::int32_t>(links.Field(attribute).Number())};
-    auto [use, isFirst] =
-        uses.byElement.try_emplace(element, FirstUse{links.Field(position).Number(), "", ""});
-    if (isFirst)
-      usesOfStrip[static_cast<std::int32_t>(links.Field(strip).Number())].push_back(&use->second);
-  }
-  CloseRecordset(links);
+          " ORDER BY S.SEQ_NUM",
+      [&](const std::vector<Value>& link) {
+        const Value& category = link[0];
+        const Value& attribute = link[1];
+        if (category.IsNull() || attribute.IsNull()) return;
+        Element element{static_cast<std::int32_t>(category.Number()),
+                        static_cast<std::int32_t>(attribute.Number())};
+        auto [use, isFirst] =
+            uses.byElement.try_emplace(element, FirstUse{link[2].Number(), "", ""});
+        if (isFirst)
+          usesOfStrip[static_cast<std::int32_t>(link[3].Number())].push_back(&use->second);
+      });
   if (usesOfStrip.empty()) return;
 
   std::string ids;

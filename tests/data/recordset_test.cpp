@@ -197,6 +197,46 @@ TEST(Database, ManyDistinctQueriesKeepAnsweringRightly) {
   EXPECT_EQ(table.Field("SCENENUM").Text(), "12A");
 }
 
+// Rows read one at a time are the rows a recordset of the query holds, in its order and with its
+// kinds, and are counted the same; a walk that stops by throwing leaves the query ready to run
+// again, and a query that would write is refused.
+TEST(Database, RowsReadOneAtATimeAreTheRecordsetsRows) {
+  FixtureDatabase f(kStrips, false);
+  const char* query =
+      "SELECT STRIPID, NAME, SHOT, PIC FROM SCD WHERE SEQ_NUM >= 1 ORDER BY SEQ_NUM";
+  Recordset rs = f.db->OpenRecordset(query);
+  f.db->ClearReadCounts();
+  int rows = 0;
+  f.db->ReadEachRow(query, [&](const std::vector<Value>& row) {
+    ASSERT_FALSE(rs.IsEOF());
+    ASSERT_EQ(row.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(row[i].Kind(), rs.Field(i).Kind()) << "column " << i << " of row " << rows;
+      EXPECT_EQ(row[i].Text(), rs.Field(i).Text()) << "column " << i << " of row " << rows;
+    }
+    rs.MoveNext();
+    ++rows;
+  });
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(f.db->RowsRead("SCD"), 3);
+
+  struct Stop {};
+  EXPECT_THROW(f.db->ReadEachRow(query, [](const std::vector<Value>&) { throw Stop{}; }), Stop);
+  rows = 0;
+  f.db->ReadEachRow(query, [&](const std::vector<Value>&) { ++rows; });
+  EXPECT_EQ(rows, 3);
+
+  EXPECT_THROW(f.db->ReadEachRow("DELETE FROM SCD", [](const std::vector<Value>&) {}),
+               DatabaseError);
+  try {
+    f.db->ReadEachRow("SELECT * FROM SHOOTDAY", [](const std::vector<Value>&) {});
+    FAIL();
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("SHOOTDAY"), std::string::npos);
+  }
+  EXPECT_EQ(f.db->OpenRecordset("SELECT COUNT(*) AS N FROM SCD").Field("N").Text(), "3");
+}
+
 // Reading by column number gives what reading by name gives; a name is looked up in any case.
 TEST(Recordset, FieldsByColumnNumberMatchFieldsByName) {
   FixtureDatabase f(kStrips, false);
