@@ -23,10 +23,11 @@ constexpr const char* kAllNames = "<All Names/Sources>";
 constexpr const char* kBudgetTopsheet = "Budget Topsheet";
 constexpr const char* kUntitledAccount = "Untitled Account";
 
-// The day separators of the board, in board order.
+// The day separators of the board, in board order, with what a day list shows of each: a long
+// board has hundreds, and a strip row is wide.
 const char* const kDaySeparatorQuery =
-    "SELECT * FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP = True AND FLAGS LIKE "
-    "\"2*\" ORDER BY SEQ_NUM";
+    "SELECT SEQ_NUM, STRIPID, FLAGS, NAME FROM SCD WHERE BOARD_STRIP = True AND SEPARATOR_STRIP "
+    "= True AND FLAGS LIKE \"2*\" ORDER BY SEQ_NUM";
 
 }  // namespace
 
