@@ -30,9 +30,12 @@ bool DeclaredAs(const char* decl, const char* word) {
 }
 
 // A column is a date when its table declares it one or a date function gave it.
-Value ReadColumn(sqlite3_stmt* stmt, int i, bool isDate) {
+// Reads a column of the current row. A number is a date when its column is declared one, or when
+// a date function gave it (its subtype says so); a column read straight from a table holds what
+// the table stores, which carries no subtype, and is not asked.
+Value ReadColumn(sqlite3_stmt* stmt, int i, bool isDate, bool fromTable) {
   int type = sqlite3_column_type(stmt, i);
-  if ((type == SQLITE_INTEGER || type == SQLITE_FLOAT) && !isDate) {
+  if ((type == SQLITE_INTEGER || type == SQLITE_FLOAT) && !isDate && !fromTable) {
     isDate = sqlite3_value_subtype(sqlite3_column_value(stmt, i)) == kDateSubtype;
   }
   switch (type) {
@@ -133,6 +136,8 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
     d.columns.push_back(std::move(col));
   }
   if (d.kind != RecordsetKind::Table) d.name = oneTable ? commonTable : "";
+  std::vector<bool> fromTable;
+  for (const RecordsetColumn& col : d.columns) fromTable.push_back(!col.table.empty());
   d.rows.clear();
   d.rowids.clear();
   int rc;
@@ -140,7 +145,7 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
     std::vector<Value> row;
     row.reserve(d.columns.size());
     for (int i = first; i < count; ++i)
-      row.push_back(ReadColumn(stmt, i, d.columns[i - first].isDate));
+      row.push_back(ReadColumn(stmt, i, d.columns[i - first].isDate, fromTable[i - first]));
     d.rows.push_back(std::move(row));
     if (withRowid) d.rowids.push_back(sqlite3_column_int64(stmt, 0));
   }
@@ -163,10 +168,12 @@ void StepEachRow(sqlite3_stmt* stmt, Database& db,
   } reset{stmt};
   const int count = sqlite3_column_count(stmt);
   std::vector<bool> isDate;
+  std::vector<bool> fromTable;
   std::vector<std::string> tables;
   for (int i = 0; i < count; ++i) {
     isDate.push_back(DeclaredAs(sqlite3_column_decltype(stmt, i), "DATE"));
     const char* table = sqlite3_column_table_name(stmt, i);
+    fromTable.push_back(table && *table);
     std::string upper = AsciiUpper(table ? table : "");
     if (!upper.empty() && std::find(tables.begin(), tables.end(), upper) == tables.end())
       tables.push_back(std::move(upper));
@@ -175,7 +182,7 @@ void StepEachRow(sqlite3_stmt* stmt, Database& db,
   long long rows = 0;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    for (int i = 0; i < count; ++i) values[i] = ReadColumn(stmt, i, isDate[i]);
+    for (int i = 0; i < count; ++i) values[i] = ReadColumn(stmt, i, isDate[i], fromTable[i]);
     ++rows;
     row(values);
   }

@@ -68,6 +68,29 @@ TEST(Recordset, FieldsKeepTheirKinds) {
   EXPECT_THROW(rs.Field("NOSUCH"), DatabaseError);
 }
 
+// A date a function gives is a date beside the table's columns, read whole or a row at a time; a
+// number read from a table column stays a number.
+TEST(Recordset, ComputedDatesStayDatesAndStoredNumbersNumbers) {
+  FixtureDatabase f(kStrips, false);
+  const char* query =
+      "SELECT DateSerial(2027, 3, 1) AS D, SEQ_NUM, LENGTH, SHOT FROM SCD WHERE STRIPID = 30";
+  Recordset rs = f.db->OpenRecordset(query);
+  EXPECT_EQ(rs.Field("D").Kind(), ValueKind::Date);
+  EXPECT_EQ(rs.Field("D").Text(), "3/1/2027");
+  EXPECT_EQ(rs.Field("SEQ_NUM").Kind(), ValueKind::Integer);
+  EXPECT_EQ(rs.Field("LENGTH").Kind(), ValueKind::Real);
+  EXPECT_EQ(rs.Field("SHOT").Kind(), ValueKind::Date);
+  int rows = 0;
+  f.db->ReadEachRow(query, [&](const std::vector<Value>& row) {
+    ++rows;
+    EXPECT_EQ(row[0].Kind(), ValueKind::Date);
+    EXPECT_EQ(row[1].Kind(), ValueKind::Integer);
+    EXPECT_EQ(row[2].Kind(), ValueKind::Real);
+    EXPECT_EQ(row[3].Kind(), ValueKind::Date);
+  });
+  EXPECT_EQ(rows, 1);
+}
+
 TEST(Recordset, FindFirstAndNextFollowJetCriteria) {
   FixtureDatabase f(kStrips, false);
   Recordset rs = f.db->OpenRecordset("SELECT * FROM SCD ORDER BY SEQ_NUM", RecordsetKind::Dynaset);
