@@ -214,7 +214,7 @@ Recordset Database::ReadQuery(const std::string& sqliteSql,
 }
 
 void Database::ReadEachRow(std::string_view jetSql,
-                           const std::function<void(const std::vector<Value>& row)>& row) {
+                           const std::function<bool(const std::vector<Value>& row)>& row) {
   std::string jet(jetSql);
   std::string sql = Translated(jet);
   sqlite3_stmt* stmt = PrepareToRead(sql, jet);

@@ -47,10 +47,11 @@ class Database : public std::enable_shared_from_this<Database> {
   Recordset OpenRecordset(std::string_view jetSql, const std::vector<std::int64_t>& numbers,
                           RecordsetKind kind = RecordsetKind::Snapshot);
   // Runs a Jet SQL query and hands its rows to `row` one at a time as they are read, keeping
-  // none: for a walk through many rows that keeps a few facts of each. A row's values last for
-  // its call only. Reads are counted as a recordset's are; errors name the query.
+  // none, until `row` returns false or the rows end: for a walk through many rows that keeps a
+  // few facts of each and may stop early. A row's values last for its call only. The rows read
+  // are counted as a recordset's are; errors name the query.
   void ReadEachRow(std::string_view jetSql,
-                   const std::function<void(const std::vector<Value>& row)>& row);
+                   const std::function<bool(const std::vector<Value>& row)>& row);
   // Opens a whole table as a table recordset (for Seek).
   Recordset OpenTable(std::string_view table);
 

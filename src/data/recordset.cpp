@@ -161,7 +161,7 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
 }
 
 void StepEachRow(sqlite3_stmt* stmt, Database& db,
-                 const std::function<void(const std::vector<Value>& row)>& row) {
+                 const std::function<bool(const std::vector<Value>& row)>& row) {
   struct Reset {
     sqlite3_stmt* stmt;
     ~Reset() { sqlite3_reset(stmt); }
@@ -184,7 +184,10 @@ void StepEachRow(sqlite3_stmt* stmt, Database& db,
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     for (int i = 0; i < count; ++i) values[i] = ReadColumn(stmt, i, isDate[i], fromTable[i]);
     ++rows;
-    row(values);
+    if (!row(values)) {
+      rc = SQLITE_DONE;
+      break;
+    }
   }
   if (rc != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(stmt)));
   for (const std::string& table : tables) db.CountRowsRead(table, rows);

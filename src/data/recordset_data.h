@@ -83,9 +83,10 @@ struct RecordsetData {
 void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid);
 
 // Steps through a statement's rows, handing each to `row` as it is read (its values last for the
-// call), and counts them as ReadRows does. The statement is reset however it ends.
+// call) until it returns false, and counts them as ReadRows does. The statement is reset however
+// it ends.
 void StepEachRow(sqlite3_stmt* stmt, Database& db,
-                 const std::function<void(const std::vector<Value>& row)>& row);
+                 const std::function<bool(const std::vector<Value>& row)>& row);
 
 // Reads (again) every row of a table recordset's table.
 void ReadTableRows(RecordsetData& d);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -333,18 +334,17 @@ struct FirstUse {
 using Element = std::pair<std::int32_t, std::int32_t>;  // category, element
 
 // A list asks for a few hundred elements of a board of many thousand links, and most are first
-// used early on the board. The links are therefore walked in board order a range of positions at
-// a time, each range twice as long as the one before, and the walk goes on only while an element
-// asked for has not been found; one that is never used walks the board to its end, once.
+// used early on the board. The links are therefore walked in board order only as far as the
+// element asked for: the walk stops at the end of the position where that element is first used,
+// and the next element not found yet takes it on from the position after. One that is never used
+// walks the board to its end, once.
 struct FirstUses {
   std::map<Element, FirstUse> byElement;
-  // The ranges of the walk as conditions on S.SEQ_NUM, in board order, and how many are read.
-  std::vector<std::string> ranges;
-  std::size_t rangesRead = 0;
+  // The position the walk goes on from (none: the start of the board), and whether it has
+  // reached the end.
+  std::optional<double> goOnFrom;
+  bool atEnd = false;
 };
-
-// The first range covers this share of the positions; each range after it doubles.
-constexpr double kFirstRangeShare = 1.0 / 64;
 
 // The board strips S that stand alone and hold the links L, between the day positions (-1: not
 // bounded), as the condition of a Jet SQL WHERE.
@@ -356,71 +356,58 @@ std::string LinksOnTheBoard(double currentDayPosition, double previousDayPositio
   return sql;
 }
 
-// The lowest or highest position of any strip (Null when there are no strips).
-Value BoardEnd(Component& c, const char* aggregate) {
-  Recordset rs = ROsqlString(c, std::string("SELECT ") + aggregate + "(SEQ_NUM) AS AT FROM SCD");
-  Value at = rs.IsEOF() ? Value() : rs.Field("AT");
-  CloseRecordset(rs);
-  return at;
+// A position written with every digit it has, so that the walk goes on exactly where it stopped.
+std::string ExactPosition(double position) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, position);
+  return std::string(text, written.ptr);
 }
 
-// The ranges of positions the walk reads in turn; together they hold every position exactly
-// once, since each boundary is written the same way as the end of one range and the start of the
-// next. Strips without a position come first, as they do in board order.
-std::vector<std::string> WalkRanges(Component& c, double currentDayPosition,
-                                    double previousDayPosition) {
-  std::vector<std::string> ranges;
-  if (currentDayPosition == -1 && previousDayPosition == -1) ranges.push_back("S.SEQ_NUM Is Null");
-  const Value lowest = BoardEnd(c, "MIN");
-  const Value highest = BoardEnd(c, "MAX");
-  std::vector<std::string> boundaries;
-  if (!lowest.IsNull() && !highest.IsNull()) {
-    double from = lowest.Number();
-    double to = highest.Number();
-    if (previousDayPosition != -1) from = std::max(from, previousDayPosition);
-    if (currentDayPosition != -1) to = std::min(to, currentDayPosition);
-    for (double share = kFirstRangeShare; share < 1 && from < to; share *= 2) {
-      std::string boundary = Position(std::floor(from + (to - from) * share));
-      if (boundaries.empty() || boundary != boundaries.back()) boundaries.push_back(boundary);
-    }
-  }
-  std::string after;
-  for (const std::string& boundary : boundaries) {
-    ranges.push_back((after.empty() ? "" : "S.SEQ_NUM >= " + after + " AND ") + "S.SEQ_NUM < " +
-                     boundary);
-    after = boundary;
-  }
-  ranges.push_back(after.empty() ? "S.SEQ_NUM Is Not Null" : "S.SEQ_NUM >= " + after);
-  return ranges;
+// Two positions are one when both are blank or both the same number.
+bool SamePosition(const Value& a, const Value& b) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+  return a.Number() == b.Number();
 }
 
-// Reads the walk's next range: the links of its board strips in board order, the first of each
-// element not found before kept, then the scene number and MISC1 of the strips so found. Walking
-// the position index costs no sort. Strips sharing a position come in the order the index gives
-// and the first of them counts, as a TOP 1 ordered by position would take it; a position lies
-// in one range only, so the ranges keep that order.
-void ReadNextRange(Component& c, FirstUses& uses, double currentDayPosition,
-                   double previousDayPosition) {
-  const std::string& range = uses.ranges[uses.rangesRead++];
+// Takes the walk on until it has passed the position where the element asked for is first used
+// (or the board's end): the links of the board strips in board order, the first of each element
+// not found before kept, then the scene number and MISC1 of the strips so found. Walking the
+// position index costs no sort. Strips sharing a position come in the order the index gives and
+// the first of them counts, as a TOP 1 ordered by position would take it; the walk stops only
+// between positions, so that order holds when it goes on. Strips without a position come first,
+// as they do in board order.
+void WalkOn(Component& c, FirstUses& uses, const Element& asked, double currentDayPosition,
+            double previousDayPosition) {
   std::map<std::int32_t, std::vector<FirstUse*>> usesOfStrip;
-  // A board holds many links: they are taken as they are read, and only the first of each
-  // element is kept.
+  std::optional<Value> askedAt;  // where the element asked for was found
+  bool stopped = false;
   c.prjDatabase->ReadEachRow(
       "SELECT L.CATEGORY, L.ATTRIBUTE, S.SEQ_NUM, S.STRIPID FROM SCD AS S INNER JOIN BD AS L ON "
       "L.STRIPID = S.STRIPID WHERE " +
-          LinksOnTheBoard(currentDayPosition, previousDayPosition) + " AND " + range +
+          LinksOnTheBoard(currentDayPosition, previousDayPosition) +
+          (uses.goOnFrom ? " AND S.SEQ_NUM >= " + ExactPosition(*uses.goOnFrom) : "") +
           " ORDER BY S.SEQ_NUM",
       [&](const std::vector<Value>& link) {
+        const Value& position = link[2];
+        if (askedAt && !SamePosition(*askedAt, position) && !position.IsNull()) {
+          uses.goOnFrom = position.Number();
+          stopped = true;
+          return false;
+        }
         const Value& category = link[0];
         const Value& attribute = link[1];
-        if (category.IsNull() || attribute.IsNull()) return;
+        if (category.IsNull() || attribute.IsNull()) return true;
         Element element{static_cast<std::int32_t>(category.Number()),
                         static_cast<std::int32_t>(attribute.Number())};
         auto [use, isFirst] =
-            uses.byElement.try_emplace(element, FirstUse{link[2].Number(), "", ""});
-        if (isFirst)
+            uses.byElement.try_emplace(element, FirstUse{position.Number(), "", ""});
+        if (isFirst) {
           usesOfStrip[static_cast<std::int32_t>(link[3].Number())].push_back(&use->second);
+          if (element == asked) askedAt = position;
+        }
+        return true;
       });
+  if (!stopped) uses.atEnd = true;
   if (usesOfStrip.empty()) return;
 
   std::string ids;
@@ -445,16 +432,13 @@ std::optional<FirstUse> FindFirstUse(Component& c, const Element& element,
                                      double currentDayPosition, double previousDayPosition) {
   // Kept once per pair of day positions, since a list asks for each of its elements in turn.
   FirstUses& uses = c.boardFacts.GetToExtend<FirstUses>(
-      *c.prjDatabase, Position(currentDayPosition) + "~" + Position(previousDayPosition), [&] {
-        FirstUses start;
-        start.ranges = WalkRanges(c, currentDayPosition, previousDayPosition);
-        return start;
-      });
+      *c.prjDatabase, Position(currentDayPosition) + "~" + Position(previousDayPosition),
+      [] { return FirstUses{}; });
   for (;;) {
     auto found = uses.byElement.find(element);
     if (found != uses.byElement.end()) return found->second;
-    if (uses.rangesRead == uses.ranges.size()) return std::nullopt;
-    ReadNextRange(c, uses, currentDayPosition, previousDayPosition);
+    if (uses.atEnd) return std::nullopt;
+    WalkOn(c, uses, element, currentDayPosition, previousDayPosition);
   }
 }
 

@@ -87,6 +87,7 @@ TEST(Recordset, ComputedDatesStayDatesAndStoredNumbersNumbers) {
     EXPECT_EQ(row[1].Kind(), ValueKind::Integer);
     EXPECT_EQ(row[2].Kind(), ValueKind::Real);
     EXPECT_EQ(row[3].Kind(), ValueKind::Date);
+    return true;
   });
   EXPECT_EQ(rows, 1);
 }
@@ -221,8 +222,8 @@ TEST(Database, ManyDistinctQueriesKeepAnsweringRightly) {
 }
 
 // Rows read one at a time are the rows a recordset of the query holds, in its order and with its
-// kinds, and are counted the same; a walk that stops by throwing leaves the query ready to run
-// again, and a query that would write is refused.
+// kinds, and are counted the same; a walk stops where it asks to, and one that stops by throwing
+// leaves the query ready to run again; a query that would write is refused.
 TEST(Database, RowsReadOneAtATimeAreTheRecordsetsRows) {
   FixtureDatabase f(kStrips, false);
   const char* query =
@@ -231,28 +232,41 @@ TEST(Database, RowsReadOneAtATimeAreTheRecordsetsRows) {
   f.db->ClearReadCounts();
   int rows = 0;
   f.db->ReadEachRow(query, [&](const std::vector<Value>& row) {
-    ASSERT_FALSE(rs.IsEOF());
-    ASSERT_EQ(row.size(), 4u);
+    EXPECT_FALSE(rs.IsEOF());
+    EXPECT_EQ(row.size(), 4u);
+    if (rs.IsEOF() || row.size() != 4) return false;
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(row[i].Kind(), rs.Field(i).Kind()) << "column " << i << " of row " << rows;
       EXPECT_EQ(row[i].Text(), rs.Field(i).Text()) << "column " << i << " of row " << rows;
     }
     rs.MoveNext();
     ++rows;
+    return true;
   });
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(f.db->RowsRead("SCD"), 3);
 
+  // Stopped after the second row: two rows are taken and counted, and the next walk starts over.
+  f.db->ClearReadCounts();
+  std::vector<std::string> ids;
+  f.db->ReadEachRow(query, [&](const std::vector<Value>& row) {
+    ids.push_back(row[0].Text());
+    return ids.size() < 2;
+  });
+  EXPECT_EQ(ids, (std::vector<std::string>{"10", "20"}));
+  EXPECT_EQ(f.db->RowsRead("SCD"), 2);
+
   struct Stop {};
-  EXPECT_THROW(f.db->ReadEachRow(query, [](const std::vector<Value>&) { throw Stop{}; }), Stop);
+  EXPECT_THROW(f.db->ReadEachRow(query, [](const std::vector<Value>&) -> bool { throw Stop{}; }),
+               Stop);
   rows = 0;
-  f.db->ReadEachRow(query, [&](const std::vector<Value>&) { ++rows; });
+  f.db->ReadEachRow(query, [&](const std::vector<Value>&) { return ++rows > 0; });
   EXPECT_EQ(rows, 3);
 
-  EXPECT_THROW(f.db->ReadEachRow("DELETE FROM SCD", [](const std::vector<Value>&) {}),
-               DatabaseError);
+  auto none = [](const std::vector<Value>&) { return true; };
+  EXPECT_THROW(f.db->ReadEachRow("DELETE FROM SCD", none), DatabaseError);
   try {
-    f.db->ReadEachRow("SELECT * FROM SHOOTDAY", [](const std::vector<Value>&) {});
+    f.db->ReadEachRow("SELECT * FROM SHOOTDAY", none);
     FAIL();
   } catch (const DatabaseError& e) {
     EXPECT_NE(std::string(e.what()).find("SHOOTDAY"), std::string::npos);

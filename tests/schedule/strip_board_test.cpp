@@ -191,9 +191,10 @@ TEST_F(StripBoardTest, SeesABreakdownEditBetweenTwoFirstUses) {
 }
 
 // A long board, scenes 1 to 200 at positions 1 to 200, for the first uses: they are found by
-// walking the board a range of positions at a time, and every answer must be the one a walk of
-// the whole board gives. Two more strips share position 4 with strip 4 (4 is where the walk's
-// second range starts), and strip 300 is on the board without a position.
+// walking the board only as far as the element asked for, and going on from there for the next,
+// and every answer must be the one a walk of the whole board gives. Two more strips share
+// position 4 with strip 4, strip 300 is on the board without a position, and two strips stand
+// between 7 and 8, at 7.25 and at 7.5.
 class LongBoardTest : public StripBoardTest {
  protected:
   LongBoardTest()
@@ -204,10 +205,11 @@ INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, BDPARENT, SCENE
   SELECT i, i, -1, 0, 0, CAST(i AS TEXT), '' FROM n;
 INSERT INTO SCD (STRIPID, SEQ_NUM, BOARD_STRIP, SEPARATOR_STRIP, BDPARENT, SCENENUM, MISC1) VALUES
   (1002, 4, -1, 0, 0, '4B', 'second'), (1001, 4, -1, 0, 0, '4A', 'first'),
-  (300, NULL, -1, 0, 0, '0', 'unplaced');
+  (300, NULL, -1, 0, 0, '0', 'unplaced'), (1004, 7.25, -1, 0, 0, '7A', ''),
+  (1003, 7.5, -1, 0, 0, '7B', '');
 INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE) VALUES
   (2, 1, 1), (150, 1, 1), (200, 1, 2), (199, 1, 2), (1002, 1, 4), (1001, 1, 4), (5, 1, 4),
-  (3, 1, 5), (300, 1, 5), (120, 1, 6), (110, 1, 6);
+  (3, 1, 5), (300, 1, 5), (120, 1, 6), (110, 1, 6), (1004, 1, 8), (1003, 1, 7), (9, 1, 7);
 )SQL") {}
 };
 
@@ -227,6 +229,8 @@ TEST_F(LongBoardTest, FindsFirstUsesWhereverTheyAreAndInAnyOrder) {
       {1, 160, 100, "SC 150  ", "between two positions"},
       {6, 130, 110, "SC 120  ", "the first position after the earlier day is left out"},
       {2, 199, 100, "", "the later day's own position is left out"},
+      {8, -1, -1, " - SC 7A  ", "between two whole positions"},
+      {7, -1, -1, " - SC 7B  ", "at the position the walk went on from"},
   };
   // The walk stops at what was asked for: asked in the other order, it stops elsewhere.
   for (bool reversed : {false, true}) {
