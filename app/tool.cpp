@@ -83,8 +83,13 @@ cVantrelReports& Tool::reports() {
   std::string projectFolder =
       WithTrailingSlash(std::filesystem::absolute(ProjectPath()).parent_path().string());
   std::string tmpPath = WithTrailingSlash(std::filesystem::temp_directory_path().string());
-  reports->SetPointersFromFile(*this, ReadableProjectPath(), projectFolder, projectFolder, tmpPath,
-                               "SQLite", kCurrentUserRoot);
+  // The tool hands over the project it has open, as a host hands over its own: the file is
+  // opened, and its schema read, once.
+  Database& db = database();
+  reports->SetPointers(*this, database_, db.OpenTable("CR"), db.OpenTable("SCN"),
+                       db.OpenTable("SCD"), db.OpenTable("DATA"), db.OpenTable("SCR"),
+                       db.OpenTable("BD"), projectFolder, projectFolder, tmpPath, "SQLite",
+                       kCurrentUserRoot);
   reports_ = std::move(reports);
   return *reports_;
 }
