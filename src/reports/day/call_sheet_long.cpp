@@ -55,7 +55,7 @@ constexpr double kCategoryWidth = 1800;
 // The page as the sheet fills it, and what it does at the foot.
 class LongSheet {
  public:
-  explicit LongSheet(Component& c) : c_(c), d_(*c.outputDevice) {
+  explicit LongSheet(Component& c) : d_(*c.outputDevice) {
     const PrintableArea area = PrintableAreaOf(c);
     top_ = std::max(kTop, area.top);
     bottom_ = area.bottom;
@@ -93,7 +93,6 @@ class LongSheet {
   double y = 0;
 
  private:
-  Component& c_;
   OutputDevice& d_;
   double top_ = 0, bottom_ = 0;
 };
