@@ -69,27 +69,28 @@ TEST(WrapWidth, AShortTextThatFitsStandsOnOneLineAsPangoWrapsIt) {
       "Ärger über Öl, ß",
       "Supercalifragilisticexpialidocious",
   };
-  int font = 0;
+  int fontsMade = 0;
   for (const char* text : texts) {
     for (double size : {7.0, 10.0, 13.5}) {
       // A font of its own for each text and size: the first wrap finds the text unmeasured.
-      const FontSpec spec{++font % 2 ? "Arial" : "Courier New", size + font * 0.01, font % 3 == 0};
+      const FontSpec font{++fontsMade % 2 ? "Arial" : "Courier New", size + fontsMade * 0.01,
+                          fontsMade % 3 == 0};
       const double unit = 1 / kPangoPerTwip;
       double measured = -1;
       for (double offset : {0.0, -unit, unit, -0.4 * unit, 0.4 * unit, -200.0, 200.0}) {
         for (HAlign align : {HAlign::Left, HAlign::Right}) {
           if (measured < 0) {
             // Wrapped before it is measured, at a width that holds it.
-            const WrappedText first = fonts.Wrap(spec, text, 100000, align);
-            measured = fonts.Measure(spec, text).width;
+            const WrappedText first = fonts.Wrap(font, text, 100000, align);
+            measured = fonts.Measure(font, text).width;
             ASSERT_EQ(first.lines.size(), 1u) << text;
           }
           const double width = measured + offset;
-          SCOPED_TRACE(std::string(text) + " at " + std::to_string(width) + " in " + spec.name +
-                       " " + std::to_string(spec.size));
-          const PangoWrap expected = WrapWithPango(fonts, spec, text, width);
-          const WrappedText wrapped = fonts.Wrap(spec, text, width, align);
-          EXPECT_EQ(fonts.WrapHeight(spec, text, width, align), expected.height);
+          SCOPED_TRACE(std::string(text) + " at " + std::to_string(width) + " in " + font.name +
+                       " " + std::to_string(font.size));
+          const PangoWrap expected = WrapWithPango(fonts, font, text, width);
+          const WrappedText wrapped = fonts.Wrap(font, text, width, align);
+          EXPECT_EQ(fonts.WrapHeight(font, text, width, align), expected.height);
           ASSERT_EQ(static_cast<int>(wrapped.lines.size()), expected.lines);
           EXPECT_EQ(wrapped.height, expected.height);
           EXPECT_EQ(wrapped.lines[0].height, expected.firstHeight);
