@@ -136,8 +136,6 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
     d.columns.push_back(std::move(col));
   }
   if (d.kind != RecordsetKind::Table) d.name = oneTable ? commonTable : "";
-  std::vector<bool> fromTable;
-  for (const RecordsetColumn& col : d.columns) fromTable.push_back(!col.table.empty());
   d.rows.clear();
   d.rowids.clear();
   int rc;
@@ -145,7 +143,8 @@ void ReadRows(sqlite3_stmt* stmt, RecordsetData& d, bool withRowid) {
     std::vector<Value> row;
     row.reserve(d.columns.size());
     for (int i = first; i < count; ++i)
-      row.push_back(ReadColumn(stmt, i, d.columns[i - first].isDate, fromTable[i - first]));
+      row.push_back(
+          ReadColumn(stmt, i, d.columns[i - first].isDate, !d.columns[i - first].table.empty()));
     d.rows.push_back(std::move(row));
     if (withRowid) d.rowids.push_back(sqlite3_column_int64(stmt, 0));
   }
