@@ -25,7 +25,7 @@ void AddFontsCommand(CLI::App& app, Tool&, ExitCode& code) {
   auto* cmd = app.add_subcommand(
       "fonts", "show the face each report font resolves to and its line height at 10 points");
   cmd->callback([&code] {
-    FontSystem& fonts = *FontSystem::Shared();
+    FontSystem& fonts = *FontSystem::SharedAsProcessDefault();
     const Expected expected[] = {
         {"Arial", {"Liberation Sans", "Arimo", "Arial"}},
         {"Courier New", {"Liberation Mono", "Cousine", "Courier New"}},

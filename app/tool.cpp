@@ -7,6 +7,7 @@
 
 #include "component/project_tables.h"
 #include "jetfile/jetfile.h"
+#include "output/output.h"
 #include "terminal_progress.h"
 
 namespace vantprint::tool {
@@ -78,6 +79,8 @@ cVantrelReports& Tool::reports() {
   RequireProjectTables(database(), ProjectPath());
   ui.SetAnswer(options.answer == "yes");
   clock_ = MakeClock(options.now);
+  // The tool's process is nothing but reports: their fonts may be its fontconfig default.
+  FontSystem::SharedAsProcessDefault();
   auto reports = std::make_unique<cVantrelReports>(ui, *clock_);
   // The folders are those of the file the user named, even when a copy of it is read.
   std::string projectFolder =

@@ -172,16 +172,28 @@ struct FontSystem::Impl {
   }
 };
 
-std::shared_ptr<FontSystem> FontSystem::Shared() {
-  // The same faces and metrics for every component of the process. It lives as long as the
-  // process: its memory goes back with it, and a run does not spend its last milliseconds freeing
-  // every face, measure and layout it kept.
-  static const auto* shared =
-      new std::shared_ptr<FontSystem>(std::make_shared<FontSystem>(FindConfigFile()));
+namespace {
+
+// The same faces and metrics for every component of the process, made as the first caller asks.
+// It lives as long as the process: its memory goes back with it, and a run does not spend its last
+// milliseconds freeing every face, measure and layout it kept.
+std::shared_ptr<FontSystem> SharedFontSystem(bool processDefault) {
+  static const auto* shared = new std::shared_ptr<FontSystem>(
+      std::make_shared<FontSystem>(FindConfigFile(), processDefault));
   return *shared;
 }
 
-FontSystem::FontSystem(const std::string& configFile)
+}  // namespace
+
+std::shared_ptr<FontSystem> FontSystem::Shared() {
+  return SharedFontSystem(false);
+}
+
+std::shared_ptr<FontSystem> FontSystem::SharedAsProcessDefault() {
+  return SharedFontSystem(true);
+}
+
+FontSystem::FontSystem(const std::string& configFile, bool processDefault)
     : impl_(std::make_unique<Impl>()), configFile_(configFile) {
   impl_->config = FcInitLoadConfigAndFonts();
   if (!impl_->config) throw std::runtime_error("fontconfig could not load the system's fonts");
@@ -189,6 +201,10 @@ FontSystem::FontSystem(const std::string& configFile)
                             FcTrue)) {
     throw std::runtime_error("cannot load the font configuration " + configFile);
   }
+  // Before the font map is made: making it starts pango's own loading of the default
+  // configuration, which then finds this one in place and loads nothing.
+  if (processDefault && !FcConfigSetCurrent(impl_->config))
+    throw std::runtime_error("fontconfig could not take the report fonts as its default");
   impl_->fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   if (!impl_->fontMap) throw std::runtime_error("pango has no FreeType font map");
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(impl_->fontMap), impl_->config);

@@ -46,10 +46,16 @@ class FontSystem {
   // The process's font system over the system fonts and the project's own font configuration
   // (config/fonts.conf). Built on first use and never changed afterwards.
   static std::shared_ptr<FontSystem> Shared();
+  // The same font system, made (when it is not made yet) with its configuration as the process's
+  // fontconfig default. For a program that is nothing but reports (the command-line tool): pango
+  // loads the default configuration once more for itself at start-up, and finds it loaded. A
+  // library in someone else's process leaves the default alone and pays for that second loading.
+  static std::shared_ptr<FontSystem> SharedAsProcessDefault();
 
-  // Builds a font system with the given fontconfig file added to the system's configuration.
-  // Throws std::runtime_error when the file cannot be loaded.
-  explicit FontSystem(const std::string& configFile);
+  // Builds a font system with the given fontconfig file added to the system's configuration,
+  // made the process's fontconfig default when asked. Throws std::runtime_error when the file
+  // cannot be loaded.
+  explicit FontSystem(const std::string& configFile, bool processDefault = false);
   ~FontSystem();
   FontSystem(const FontSystem&) = delete;
   FontSystem& operator=(const FontSystem&) = delete;
