@@ -1,5 +1,7 @@
 #include "schedule/grid_companion.h"
 
+#include <algorithm>
+
 #include "component/component.h"
 #include "component/query_helpers.h"
 #include "schedule/blank_text.h"
@@ -68,7 +70,9 @@ std::unique_ptr<GridCompanion> CreateGridCompanion(Component& c) {
 namespace {
 
 // The cast numbers of the strips, by strip, in number order; `strips` narrows the breakdown rows
-// read ("" for the whole board).
+// read ("" for the whole board). The numbers are put in order here, each strip's few: asked to
+// order them, SQLite looks up every link's element before its category, where unordered it skips
+// the links of other categories after one look-up.
 std::map<std::int64_t, std::vector<std::int64_t>> CastNumbers(Component& c,
                                                               const std::string& strips) {
   std::map<std::int64_t, std::vector<std::int64_t>> castNumbers;
@@ -77,15 +81,20 @@ std::map<std::int64_t, std::vector<std::int64_t>> CastNumbers(Component& c,
                   "SELECT BD.STRIPID, ATTRIBUTES.SEQ_NUM FROM BD, ATTRIBUTES, CATEGORIES WHERE "
                   "BD.ATTRIBUTE = ATTRIBUTES.ATTRIBUTE AND BD.CATEGORY = CATEGORIES.CATEGORY AND "
                   "CATEGORIES.DESCRIPT = " +
-                      SqlQuote("Cast") + strips + " ORDER BY BD.STRIPID, ATTRIBUTES.SEQ_NUM");
+                      SqlQuote("Cast") + strips);
+  const int stripColumn = cast.FieldIndex("STRIPID");
+  const int numberColumn = cast.FieldIndex("SEQ_NUM");
   for (; !cast.IsEOF(); cast.MoveNext()) {
-    const Value& number = cast.Field("SEQ_NUM");
+    const Value& number = cast.Field(numberColumn);
     if (number.IsNull()) continue;
-    auto& numbers = castNumbers[static_cast<std::int64_t>(cast.Field("STRIPID").Number())];
-    const auto n = static_cast<std::int64_t>(number.Number());
-    if (numbers.empty() || numbers.back() != n) numbers.push_back(n);
+    castNumbers[static_cast<std::int64_t>(cast.Field(stripColumn).Number())].push_back(
+        static_cast<std::int64_t>(number.Number()));
   }
   CloseRecordset(cast);
+  for (auto& [strip, numbers] : castNumbers) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  }
   return castNumbers;
 }
 
@@ -206,6 +215,16 @@ const std::vector<StripGrid::Row>& GridCompanion::RowsOfDay(std::size_t day, int
     dayRowsLinesPerPage_ = linesPerPage;
   }
   return (*dayRows_)[day];
+}
+
+double GridCompanion::DayStartOf(double daySeq) {
+  if (days_) {
+    auto day =
+        std::lower_bound(days_->begin(), days_->end(), daySeq,
+                         [](const ShootingDay& d, double position) { return d.seqNum < position; });
+    if (day != days_->end() && day->seqNum == daySeq) return day->previousBreak;
+  }
+  return PreviousDayBreak(*c_, daySeq);
 }
 
 StripGrid GridCompanion::StripGridOf(int linesPerPage, std::string_view dayKey) {

@@ -71,6 +71,11 @@ class GridCompanion : public Companion {
     return strips.endPosition;
   }
 
+  // Where the day that ends at the day break at daySeq starts: the position of the day break
+  // before it, -1 when there is none. Taken from the days a run over all of them has read, else
+  // asked of the board.
+  double DayStartOf(double daySeq);
+
   // What the summary lines of a strip are made of.
   struct StripFacts {
     std::string interiorExterior;  // "INT.", "EXT.", "I/E."; "" when unknown

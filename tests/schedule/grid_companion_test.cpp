@@ -1,9 +1,13 @@
 // The strip grid of a shooting day, as the schedule reports read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "component/component.h"
 #include "schedule/board_fixture.h"
 #include "schedule/grid_companion.h"
+#include "schedule/strip_board.h"
 #include "support/fixture_db.h"
 #include "support/recording_ui.h"
 
@@ -93,6 +97,39 @@ TEST_F(GridCompanionTest, DaysAskedInAnyOrderGiveWhatEachGivesAlone) {
     EXPECT_EQ(run.rows, expected.rows) << key << " at " << lines << " lines";
     EXPECT_EQ(run.endPosition, expected.endPosition) << key;
   }
+}
+
+TEST(GridCompanion, CastNumbersStandInNumberOrderOnceEach) {
+  // Cast 5 has the lowest element id, so the links come out of the board in another order than
+  // the numbers; two cast members share number 3.
+  testing::FixtureDatabase project(std::string(testing::kBoardFixture) + R"SQL(
+    INSERT INTO ATTRIBUTES (ATTRIBUTE, CATEGORY, DESCRIPT, SEQ_NUM) VALUES
+      (100, 1, 'MAYOR', 5), (103, 1, 'TOM''S TWIN', 3);
+    INSERT INTO BD (STRIPID, CATEGORY, ATTRIBUTE) VALUES (4, 1, 100), (4, 1, 103);
+  )SQL");
+  testing::RecordingUi ui;
+  for (const char* key : {"80~12", "0~0"}) {
+    Component c;
+    c.ui = &ui;
+    c.prjDatabase = project.db;
+    const StripGrid strips = CreateGridCompanion(c)->StripGridOf(56, key);
+    auto strip4 = std::find_if(strips.rows.begin(), strips.rows.end(),
+                               [](const StripGrid::Row& row) { return row[0] == "4"; });
+    ASSERT_NE(strip4, strips.rows.end()) << key;
+    EXPECT_EQ((*strip4)[2], "Anna finds the letter - Cast: 1, 3, 5") << key;
+  }
+}
+
+TEST_F(GridCompanionTest, ADayStartsAtTheDayBreakBeforeItWhetherTheDaysAreReadOrNot) {
+  auto companion = CreateGridCompanion(c);
+  // Before the days are read: asked of the board.
+  EXPECT_EQ(companion->DayStartOf(80), PreviousDayBreak(c, 80));
+  companion->StripGridOf(56, "0~0");
+  // Day 3 starts at the travel separator, not at day 2's break; day 1 at the board's start.
+  for (double day : {40.0, 80.0, 120.0, 55.0})
+    EXPECT_EQ(companion->DayStartOf(day), PreviousDayBreak(c, day)) << day;
+  EXPECT_EQ(companion->DayStartOf(40), -1);
+  EXPECT_EQ(companion->DayStartOf(120), 100);
 }
 
 TEST_F(GridCompanionTest, FillsNothingForAKeyThatIsNoDay) {

@@ -28,7 +28,7 @@ ScheduleItem FillDay(Component& c, dialog::PrintingDialog& d, GridCompanion& gri
   item.endPosition = grid.FillStripGrid(strips, c.LinesPerPage, day.key);
   strips.SetRows(strips.Rows() + 1);  // the empty row the reports stop at
   item.caption = day.caption;
-  item.startPosition = day.seq != 0 ? PreviousDayBreak(c, day.seq) : -1;
+  item.startPosition = day.seq != 0 ? grid.DayStartOf(day.seq) : -1;
   c.launchRecord[1] = NumberText(item.endPosition);
   c.launchRecord[2] = item.caption;
   c.launchRecord[3] = NumberText(item.startPosition);
