@@ -29,7 +29,6 @@ bool DeclaredAs(const char* decl, const char* word) {
   return d.rfind(word, 0) == 0;
 }
 
-// A column is a date when its table declares it one or a date function gave it.
 // Reads a column of the current row. A number is a date when its column is declared one, or when
 // a date function gave it (its subtype says so); a column read straight from a table holds what
 // the table stores, which carries no subtype, and is not asked.
